@@ -1,0 +1,18 @@
+# One test binary per *_test.cpp of the folder that calls this, so that a
+# test file builds and runs on its own. Each is linked with the shared test
+# main and labelled for ctest -L (unit, widget, sound, e2e).
+function(tobrek_add_test_folder prefix label)
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
+  foreach(source ${sources})
+    get_filename_component(stem ${source} NAME_WE)
+    set(name ${prefix}_${stem})
+    add_executable(${name} ${source})
+    target_link_libraries(${name} PRIVATE tobrek_test_main ${ARGN})
+    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+    gtest_discover_tests(${name}
+      DISCOVERY_MODE PRE_TEST
+      DISCOVERY_TIMEOUT 60
+      PROPERTIES LABELS ${label}
+                 ENVIRONMENT "QT_QPA_PLATFORM=offscreen;SDL_AUDIODRIVER=dummy;TOBREK_SOURCE_DIR=${CMAKE_SOURCE_DIR};TOBREK_BINARY_DIR=${CMAKE_BINARY_DIR}")
+  endforeach()
+endfunction()

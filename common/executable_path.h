@@ -1,0 +1,14 @@
+#pragma once
+// Where the running program lies: both programs find Data.ini, each other
+// and their data folder from here.
+#include <filesystem>
+
+namespace tobrek {
+
+// The running executable, links resolved.
+std::filesystem::path RunningExecutablePath();
+
+// The folder that holds the running executable.
+std::filesystem::path ExecutableFolder();
+
+}  // namespace tobrek
