@@ -4,6 +4,7 @@
 #include <QPen>
 #include <QPolygon>
 #include <algorithm>
+#include <cstring>
 
 namespace tobrek::ui {
 
@@ -114,9 +115,18 @@ void DrawingSurface::DrawText(int x, int y, const QString& text, const QFont& fo
 
 void DrawingSurface::CopyFrom(const DrawingSurface& source, int sourceX, int sourceY, int width, int height,
                               int x, int y) {
-  QPainter painter(&image_);
-  painter.setCompositionMode(QPainter::CompositionMode_Source);
-  painter.drawImage(QPoint(x, y), source.image_, QRect(sourceX, sourceY, width, height));
+  // Row by row: a board redraw copies thousands of tiles, and a painter per
+  // tile would cost more than the copying.
+  const int left = std::max({0, x, x - sourceX});
+  const int right = std::min({Width(), x + width, x + source.Width() - sourceX});
+  if (right <= left) return;
+  for (int row = 0; row < height; ++row) {
+    const int dy = y + row, sy = sourceY + row;
+    if (dy < 0 || dy >= Height() || sy < 0 || sy >= source.Height()) continue;
+    auto* target = reinterpret_cast<QRgb*>(image_.scanLine(dy)) + left;
+    const auto* from = reinterpret_cast<const QRgb*>(source.image_.constScanLine(sy)) + (left - x + sourceX);
+    std::memmove(target, from, std::size_t(right - left) * sizeof(QRgb));
+  }
 }
 
 void DrawingSurface::BlendFrom(const DrawingSurface& source, int sourceX, int sourceY, int width, int height,

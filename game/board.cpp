@@ -1,0 +1,98 @@
+#include "game/board.h"
+
+namespace game {
+
+void Board::Deal(int width, int height, int mineRate, int mineCount, RandomSource& random) {
+  MineGrid = Grid(height, width);
+  AdjacentCount = Grid(height, width);
+  CellState = Grid(height, width);
+  if (mineRate > 0) {
+    LayMinesByRate(mineRate, random);
+  } else if (mineCount > 0) {
+    LayMinesByCount(mineCount, random);
+  }
+  CountNeighbours();
+}
+
+void Board::LayMinesByRate(int mineRate, RandomSource& random) {
+  for (int i = 1; i <= Height(); ++i) {
+    for (int j = 1; j <= Width(); ++j) {
+      if (random.NextInt(mineRate) == 1) MineGrid(i, j) = 1;
+    }
+  }
+}
+
+void Board::LayMinesByCount(int mineCount, RandomSource& random) {
+  const long long cells = static_cast<long long>(Width()) * Height();
+  if (mineCount >= cells) {
+    // Asking for as many mines as cells, or more, fills the board: random
+    // draws would otherwise search long for the last free cell, or forever.
+    for (int i = 1; i <= Height(); ++i)
+      for (int j = 1; j <= Width(); ++j) MineGrid(i, j) = 1;
+    return;
+  }
+  int placed = 0;
+  do {
+    const int column = random.NextInt(Width());
+    const int row = random.NextInt(Height());
+    if (MineGrid(row, column) == 0) {
+      MineGrid(row, column) = 1;
+      ++placed;
+    }
+  } while (placed != mineCount);
+}
+
+void Board::CountNeighbours() {
+  for (int i = 1; i <= Height(); ++i) {
+    for (int j = 1; j <= Width(); ++j) {
+      if (MineGrid(i, j) == 1) continue;
+      for (const auto& offset : kNeighbourOffsets) {
+        const int row = i + offset[0], column = j + offset[1];
+        if (MineGrid.Contains(row, column) && MineGrid(row, column) == 1) ++AdjacentCount(i, j);
+      }
+    }
+  }
+}
+
+std::vector<Cell> Board::OpenEmptyArea(int column, int row) {
+  // Each frame is a cell being opened from and the next neighbour to visit,
+  // exactly what a recursive call would keep on its stack.
+  struct Frame {
+    Cell cell;
+    int nextNeighbour;
+  };
+  std::vector<Cell> opened;
+  std::vector<Frame> stack{{{row, column}, 0}};
+  while (!stack.empty()) {
+    Frame& frame = stack.back();
+    if (frame.nextNeighbour == 8) {
+      stack.pop_back();
+      continue;
+    }
+    const auto& offset = kNeighbourOffsets[frame.nextNeighbour++];
+    const Cell neighbour{frame.cell.row + offset[0], frame.cell.column + offset[1]};
+    if (!CellState.Contains(neighbour.row, neighbour.column)) continue;
+    if (CellState(neighbour.row, neighbour.column) == kUncovered) continue;
+    CellState(neighbour.row, neighbour.column) = kUncovered;
+    opened.push_back(neighbour);
+    if (AdjacentCount(neighbour.row, neighbour.column) == 0) stack.push_back({neighbour, 0});
+  }
+  return opened;
+}
+
+std::int32_t Board::SafeCellsLeft() const {
+  for (int i = 1; i <= Height(); ++i)
+    for (int j = 1; j <= Width(); ++j)
+      if (MineGrid(i, j) == 0 && CellState(i, j) == kCovered) return 1;
+  return 0;
+}
+
+std::vector<Cell> Board::HintCandidates() const {
+  std::vector<Cell> candidates;
+  for (int i = 1; i <= Height(); ++i)
+    for (int j = 1; j <= Width(); ++j)
+      if (MineGrid(i, j) == 0 && CellState(i, j) != kUncovered) candidates.push_back({i, j});
+  return candidates;
+}
+
+}  // namespace game

@@ -1,0 +1,80 @@
+#pragma once
+// The board of one game and its rules: where the mines lie, how many
+// neighbours of each safe cell hold one, what the player sees of each cell,
+// and which cells an uncovering opens. Knows nothing of pixels.
+#include <cstdint>
+#include <vector>
+
+#include "game/random_source.h"
+
+namespace game {
+
+// What the player sees of a cell.
+enum CellStateValue : std::int32_t {
+  kCovered = 0,
+  kUncovered = 1,
+  kFlagged = 2,
+  kQuestioned = 3,
+};
+
+// A grid of 32-bit integers indexed (row, column), both from 1.
+class Grid {
+ public:
+  Grid() = default;
+  Grid(int rows, int columns) : rows_(rows), columns_(columns), cells_(std::size_t(rows) * columns, 0) {}
+  int Rows() const { return rows_; }
+  int Columns() const { return columns_; }
+  bool Contains(int row, int column) const { return row >= 1 && row <= rows_ && column >= 1 && column <= columns_; }
+  std::int32_t& operator()(int row, int column) { return cells_[Index(row, column)]; }
+  std::int32_t operator()(int row, int column) const { return cells_[Index(row, column)]; }
+
+ private:
+  std::size_t Index(int row, int column) const { return std::size_t(row - 1) * columns_ + (column - 1); }
+  int rows_ = 0;
+  int columns_ = 0;
+  std::vector<std::int32_t> cells_;
+};
+
+struct Cell {
+  int row = 0;
+  int column = 0;
+  bool operator==(const Cell&) const = default;
+};
+
+class Board {
+ public:
+  // Deals a new board: fresh zeroed grids, mines by rate (wins when > 0),
+  // else by count, else none; then the neighbour counts.
+  void Deal(int width, int height, int mineRate, int mineCount, RandomSource& random);
+
+  int Width() const { return MineGrid.Columns(); }
+  int Height() const { return MineGrid.Rows(); }
+
+  // Uncovers every cell reached from (row, column), a cell with no
+  // neighbouring mine, depth first in the fixed neighbour order; returns
+  // the cells it uncovered, in that order. An explicit stack stands in for
+  // recursion, so even the largest empty board opens without deep calls.
+  std::vector<Cell> OpenEmptyArea(int column, int row);
+
+  // 1 while a cell without a mine is still covered and unmarked, else 0.
+  std::int32_t SafeCellsLeft() const;
+
+  // The cells a hint may pick: no mine and not uncovered, row-major.
+  std::vector<Cell> HintCandidates() const;
+
+  Grid MineGrid;
+  Grid AdjacentCount;
+  Grid CellState;
+
+ private:
+  void LayMinesByRate(int mineRate, RandomSource& random);
+  void LayMinesByCount(int mineCount, RandomSource& random);
+  void CountNeighbours();
+};
+
+// The eight neighbour offsets (row, column) in the game's fixed order:
+// up-left, up, up-right, left, right, down-left, down, down-right.
+inline constexpr int kNeighbourOffsets[8][2] = {{-1, -1}, {-1, 0}, {-1, 1}, {0, -1},
+                                                {0, 1},   {1, -1}, {1, 0},  {1, 1}};
+
+}  // namespace game
