@@ -1,0 +1,208 @@
+#include "game/board.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <functional>
+#include <random>
+
+namespace game {
+namespace {
+
+// Hands out the given draws in order, then zeros.
+class ListedDraws : public RandomSource {
+ public:
+  explicit ListedDraws(std::deque<double> draws) : draws_(std::move(draws)) {}
+  double Next() override {
+    ++taken;
+    if (draws_.empty()) return 0.0;
+    const double r = draws_.front();
+    draws_.pop_front();
+    return r;
+  }
+  int taken = 0;
+
+ private:
+  std::deque<double> draws_;
+};
+
+int CountMines(const Board& board) {
+  int mines = 0;
+  for (int i = 1; i <= board.Height(); ++i)
+    for (int j = 1; j <= board.Width(); ++j) mines += board.MineGrid(i, j);
+  return mines;
+}
+
+TEST(BoardDeal, RateOneMinesEveryCell) {
+  SeededRandom random(7);
+  Board board;
+  board.Deal(9, 7, 1, 0, random);
+  EXPECT_EQ(CountMines(board), 63);
+  EXPECT_EQ(board.SafeCellsLeft(), 0);
+}
+
+TEST(BoardDeal, CountModeLaysExactlyThatMany) {
+  SeededRandom random(11);
+  Board board;
+  for (int round = 0; round < 20; ++round) {
+    board.Deal(16, 16, 0, 40, random);
+    ASSERT_EQ(CountMines(board), 40);
+  }
+}
+
+TEST(BoardDeal, RateWinsOverCountAndNeitherLaysNone) {
+  ListedDraws allHits({});  // every draw 0: k = 1, a mine at each rate draw
+  Board board;
+  board.Deal(4, 3, 2, 5, allHits);
+  EXPECT_EQ(CountMines(board), 12) << "rate mode must be used when both are set";
+  EXPECT_EQ(allHits.taken, 12) << "one draw per cell, none for the count";
+
+  for (auto [rate, count] : {std::pair{0, 0}, {-3, 0}, {0, -2}, {-1, -1}}) {
+    ListedDraws none({});
+    board.Deal(5, 5, rate, count, none);
+    EXPECT_EQ(CountMines(board), 0);
+    EXPECT_EQ(none.taken, 0);
+    for (int i = 1; i <= 5; ++i)
+      for (int j = 1; j <= 5; ++j) EXPECT_EQ(board.AdjacentCount(i, j), 0);
+  }
+}
+
+TEST(BoardDeal, RateDrawsRowByRowAndMinesOnlyOnOne) {
+  // 3 x 2 board, rate 4: k = floor(4r) + 1, a mine when k is 1 (r < 0.25).
+  ListedDraws draws({0.9, 0.1, 0.5, 0.0, 0.26, 0.2499});
+  Board board;
+  board.Deal(3, 2, 4, 0, draws);
+  const int expected[2][3] = {{0, 1, 0}, {1, 0, 1}};
+  for (int i = 1; i <= 2; ++i)
+    for (int j = 1; j <= 3; ++j) EXPECT_EQ(board.MineGrid(i, j), expected[i - 1][j - 1]) << i << "," << j;
+}
+
+TEST(BoardDeal, CountDrawsColumnThenRowAndDiscardsRepeats) {
+  // 4 wide, 3 high: column = floor(4r) + 1, row = floor(3r) + 1.
+  ListedDraws draws({0.0, 0.0,     // column 1, row 1
+                     0.0, 0.0,     // the same cell again: discarded
+                     0.99, 0.5});  // column 4, row 2
+  Board board;
+  board.Deal(4, 3, 0, 2, draws);
+  EXPECT_EQ(board.MineGrid(1, 1), 1);
+  EXPECT_EQ(board.MineGrid(2, 4), 1);
+  EXPECT_EQ(CountMines(board), 2);
+  EXPECT_EQ(draws.taken, 6);
+}
+
+TEST(BoardDeal, MoreMinesThanCellsFillsTheBoardWithoutHanging) {
+  SeededRandom random(3);
+  Board board;
+  board.Deal(10, 10, 0, 100, random);
+  EXPECT_EQ(CountMines(board), 100);
+  board.Deal(10, 10, 0, 5000, random);
+  EXPECT_EQ(CountMines(board), 100);
+}
+
+TEST(BoardDeal, NeighbourCountsMatchABruteForceCount) {
+  std::mt19937 seeds(5);
+  for (int round = 0; round < 30; ++round) {
+    SeededRandom random(seeds());
+    const int width = 1 + int(seeds() % 20), height = 1 + int(seeds() % 20);
+    Board board;
+    board.Deal(width, height, 2 + int(seeds() % 5), 0, random);
+    for (int i = 1; i <= height; ++i) {
+      for (int j = 1; j <= width; ++j) {
+        int expected = 0;
+        if (board.MineGrid(i, j) == 0) {
+          for (int di = -1; di <= 1; ++di)
+            for (int dj = -1; dj <= 1; ++dj)
+              if ((di || dj) && i + di >= 1 && i + di <= height && j + dj >= 1 && j + dj <= width)
+                expected += board.MineGrid(i + di, j + dj);
+        }
+        ASSERT_EQ(board.AdjacentCount(i, j), expected) << "cell " << i << "," << j;
+      }
+    }
+  }
+}
+
+TEST(BoardDeal, ANewDealResetsEveryGrid) {
+  SeededRandom random(1);
+  Board board;
+  board.Deal(5, 5, 2, 0, random);
+  board.CellState(3, 3) = kFlagged;
+  ListedDraws noMines({});
+  board.Deal(5, 5, 0, 0, noMines);
+  EXPECT_EQ(board.CellState(3, 3), kCovered);
+  EXPECT_EQ(CountMines(board), 0);
+}
+
+// The opening order of a plain recursive depth-first walk, for comparison.
+std::vector<Cell> RecursiveOpening(Board board, int column, int row) {
+  std::vector<Cell> opened;
+  std::function<void(int, int)> open = [&](int c, int r) {
+    for (const auto& offset : kNeighbourOffsets) {
+      const int nr = r + offset[0], nc = c + offset[1];
+      if (!board.CellState.Contains(nr, nc) || board.CellState(nr, nc) == kUncovered) continue;
+      board.CellState(nr, nc) = kUncovered;
+      opened.push_back({nr, nc});
+      if (board.AdjacentCount(nr, nc) == 0) open(nc, nr);
+    }
+  };
+  open(column, row);
+  return opened;
+}
+
+TEST(BoardOpenEmptyArea, OpensTheSameCellsInTheSameOrderAsRecursion) {
+  std::mt19937 seeds(9);
+  for (int round = 0; round < 40; ++round) {
+    SeededRandom random(seeds());
+    Board board;
+    board.Deal(12, 10, 6 + int(seeds() % 6), 0, random);
+    // Scatter marks that the opening must clear.
+    board.CellState(1 + int(seeds() % 10), 1 + int(seeds() % 12)) = kFlagged;
+    board.CellState(1 + int(seeds() % 10), 1 + int(seeds() % 12)) = kQuestioned;
+    for (int i = 1; i <= 10; ++i) {
+      for (int j = 1; j <= 12; ++j) {
+        if (board.MineGrid(i, j) || board.AdjacentCount(i, j) || board.CellState(i, j) == kUncovered) continue;
+        board.CellState(i, j) = kUncovered;
+        const auto expected = RecursiveOpening(board, j, i);
+        Board copy = board;
+        ASSERT_EQ(copy.OpenEmptyArea(j, i), expected);
+        for (const Cell& cell : expected) {
+          ASSERT_EQ(copy.CellState(cell.row, cell.column), kUncovered);
+          ASSERT_EQ(copy.MineGrid(cell.row, cell.column), 0) << "an opening never reaches a mine";
+        }
+        board.CellState(i, j) = kCovered;
+      }
+    }
+  }
+}
+
+TEST(BoardOpenEmptyArea, TheLargestEmptyBoardOpensWholeFromOneCell) {
+  ListedDraws none({});
+  Board board;
+  board.Deal(117, 63, 0, 0, none);
+  board.CellState(30, 60) = kUncovered;
+  EXPECT_EQ(board.OpenEmptyArea(60, 30).size(), std::size_t(117 * 63 - 1));
+  EXPECT_EQ(board.SafeCellsLeft(), 0);
+}
+
+TEST(BoardRules, MarkedSafeCellsDoNotKeepTheGameGoing) {
+  ListedDraws draws({0.0, 0.0});  // one mine at (1, 1) of a 2 x 2 board
+  Board board;
+  board.Deal(2, 2, 0, 1, draws);
+  board.CellState(1, 2) = kUncovered;
+  board.CellState(2, 1) = kFlagged;
+  EXPECT_EQ(board.SafeCellsLeft(), 1);
+  board.CellState(2, 2) = kQuestioned;
+  EXPECT_EQ(board.SafeCellsLeft(), 0);
+}
+
+TEST(BoardRules, HintCandidatesAreUnopenedSafeCellsInRowOrder) {
+  ListedDraws draws({0.0, 0.0});  // mine at (1, 1) of 3 x 2
+  Board board;
+  board.Deal(3, 2, 0, 1, draws);
+  board.CellState(1, 2) = kUncovered;
+  board.CellState(2, 1) = kFlagged;
+  board.CellState(2, 3) = kQuestioned;
+  EXPECT_EQ(board.HintCandidates(), (std::vector<Cell>{{1, 3}, {2, 1}, {2, 2}, {2, 3}}));
+}
+
+}  // namespace
+}  // namespace game
