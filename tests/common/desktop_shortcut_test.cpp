@@ -1,0 +1,480 @@
+#include "common/desktop_shortcut.h"
+
+#include <algorithm>
+#include <chrono>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "common/desktop_entry.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+void WriteFile(const fs::path& path, const std::string& content) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out << content;
+}
+
+std::vector<std::string> Names(const fs::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// The Exec value of the first Exec line, as it stands in the file.
+std::optional<std::string> RawExec(const std::string& content) {
+  std::size_t at = 0;
+  while (at < content.size()) {
+    std::size_t end = content.find('\n', at);
+    if (end == std::string::npos) end = content.size();
+    const std::string line = content.substr(at, end - at);
+    if (line.rfind("Exec=", 0) == 0) return line.substr(5);
+    at = end + 1;
+  }
+  return std::nullopt;
+}
+
+// A desktop's reading of an Exec value, written here from the rules rather
+// than taken from the code under test: string escapes first, then words
+// split on blanks outside double quotes, with the quoted escapes undone,
+// then "%%" read as "%". Nothing when the value is malformed.
+std::optional<std::vector<std::string>> DesktopArgv(const std::string& raw) {
+  std::string value;
+  for (std::size_t i = 0; i < raw.size(); ++i) {
+    if (raw[i] != '\\') {
+      value += raw[i];
+      continue;
+    }
+    if (++i == raw.size()) return std::nullopt;
+    switch (raw[i]) {
+      case '\\': value += '\\'; break;
+      case 's': value += ' '; break;
+      case 'n': value += '\n'; break;
+      case 't': value += '\t'; break;
+      case 'r': value += '\r'; break;
+      default: return std::nullopt;  // a strict reader refuses other escapes
+    }
+  }
+
+  std::vector<std::string> words;
+  std::optional<std::string> word;
+  for (std::size_t i = 0; i < value.size(); ++i) {
+    const char c = value[i];
+    if (c == ' ') {
+      if (word) words.push_back(*word);
+      word.reset();
+      continue;
+    }
+    if (!word) word.emplace();
+    if (c == '"') {
+      for (++i;; ++i) {
+        if (i == value.size()) return std::nullopt;
+        if (value[i] == '"') break;
+        if (value[i] == '\\') {
+          if (++i == value.size()) return std::nullopt;
+          const char e = value[i];
+          if (e != '"' && e != '`' && e != '$' && e != '\\') return std::nullopt;
+        }
+        *word += value[i];
+      }
+    } else if (c == '\\' || c == '`' || c == '$' || c == '\t' || c == '\n') {
+      return std::nullopt;  // reserved outside quotes
+    } else {
+      *word += c;
+    }
+  }
+  if (word) words.push_back(*word);
+
+  for (auto& w : words) {
+    std::string out;
+    for (std::size_t i = 0; i < w.size(); ++i) {
+      if (w[i] == '%') {
+        if (i + 1 < w.size() && w[i + 1] == '%') {
+          out += '%';
+          ++i;
+          continue;
+        }
+        return std::nullopt;  // a field code where a path was expected
+      }
+      out += w[i];
+    }
+    w = out;
+  }
+  return words;
+}
+
+class DesktopShortcutTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    std::random_device seed;
+    root_ = fs::temp_directory_path() / ("tobrek-shortcut-" + std::to_string(seed()));
+    fs::create_directories(root_ / "Desktop");
+    desktop_ = root_ / "Desktop";
+  }
+
+  void TearDown() override {
+    std::error_code error;
+    for (const auto& entry : fs::recursive_directory_iterator(root_, error))
+      fs::permissions(entry.path(), fs::perms::owner_all, fs::perm_options::add, error);
+    fs::permissions(root_, fs::perms::owner_all, fs::perm_options::add, error);
+    fs::remove_all(root_, error);
+  }
+
+  static std::string Launcher(const std::string& name, const std::string& exec) {
+    return "[Desktop Entry]\nType=Application\nName=" + name + "\nExec=" + exec + "\nTerminal=false\n";
+  }
+
+  static void MakeOld(const fs::path& path) {
+    fs::last_write_time(path, fs::file_time_type::clock::now() - std::chrono::hours(72));
+  }
+
+  fs::path root_;
+  fs::path desktop_;
+};
+
+TEST_F(DesktopShortcutTest, FirstCallCreatesAnExecutableLauncher) {
+  tobrek::EnsureDesktopShortcut(desktop_, "/opt/games/tobrek/Tobrek");
+
+  const fs::path launcher = desktop_ / "Tobrek.desktop";
+  ASSERT_TRUE(fs::is_regular_file(launcher));
+  EXPECT_EQ(ReadFile(launcher), Launcher("Tobrek", "\"/opt/games/tobrek/Tobrek\""));
+  const fs::perms mode = fs::status(launcher).permissions();
+  EXPECT_EQ(mode & fs::perms::all, fs::perms(0755));
+  // The temporary file is gone: the desktop holds the launcher alone.
+  EXPECT_EQ(Names(desktop_), std::vector<std::string>{"Tobrek.desktop"});
+}
+
+TEST_F(DesktopShortcutTest, SettingsProgramGetsItsOwnLauncherBesideTheGame) {
+  tobrek::EnsureDesktopShortcut(desktop_, "/opt/tobrek/Tobrek");
+  tobrek::EnsureDesktopShortcut(desktop_, "/opt/tobrek/設定");
+
+  EXPECT_EQ(Names(desktop_), (std::vector<std::string>{"Tobrek.desktop", "設定.desktop"}));
+  EXPECT_EQ(ReadFile(desktop_ / "設定.desktop"), Launcher("設定", "\"/opt/tobrek/設定\""));
+  EXPECT_EQ(ReadFile(desktop_ / "Tobrek.desktop"), Launcher("Tobrek", "\"/opt/tobrek/Tobrek\""));
+}
+
+TEST_F(DesktopShortcutTest, NameLosesOnlyTheExtension) {
+  tobrek::EnsureDesktopShortcut(desktop_, "/opt/tobrek/Tobrek.bin");
+  EXPECT_EQ(ReadFile(desktop_ / "Tobrek.desktop"), Launcher("Tobrek", "\"/opt/tobrek/Tobrek.bin\""));
+}
+
+TEST_F(DesktopShortcutTest, LauncherThatIsRightIsNotWritten) {
+  const fs::path launcher = desktop_ / "Tobrek.desktop";
+  tobrek::EnsureDesktopShortcut(desktop_, "/opt/tobrek/Tobrek");
+  MakeOld(launcher);
+  const auto before = fs::last_write_time(launcher);
+  const std::string bytes = ReadFile(launcher);
+
+  tobrek::EnsureDesktopShortcut(desktop_, "/opt/tobrek/Tobrek");
+
+  EXPECT_EQ(fs::last_write_time(launcher), before);
+  EXPECT_EQ(ReadFile(launcher), bytes);
+}
+
+TEST_F(DesktopShortcutTest, HandWrittenLauncherThatIsRightIsNotWritten) {
+  // Another spelling of the same target: unquoted, blanks around "=".
+  const fs::path launcher = desktop_ / "Tobrek.desktop";
+  WriteFile(launcher, "[Desktop Entry]\nExec = /opt/tobrek/Tobrek\n");
+  fs::permissions(launcher, fs::perms(0600));
+  MakeOld(launcher);
+  const auto before = fs::last_write_time(launcher);
+
+  tobrek::EnsureDesktopShortcut(desktop_, "/opt/tobrek/Tobrek");
+
+  EXPECT_EQ(fs::last_write_time(launcher), before);
+  EXPECT_EQ(ReadFile(launcher), "[Desktop Entry]\nExec = /opt/tobrek/Tobrek\n");
+  EXPECT_EQ(fs::status(launcher).permissions() & fs::perms::all, fs::perms(0600));
+}
+
+TEST_F(DesktopShortcutTest, MovedFolderRewritesOnlyTheExecLine) {
+  const fs::path launcher = desktop_ / "Tobrek.desktop";
+  WriteFile(launcher,
+            "# kept\n"
+            "[Desktop Entry]\n"
+            "Type=Application\n"
+            "Name=Tobrek\n"
+            "Name[ja]=トブレク\n"
+            "Icon=/usr/share/icons/tobrek.png\n"
+            "Exec=\"/old place/Tobrek\"\n"
+            "Terminal=false\n"
+            "\n"
+            "[Desktop Action Other]\n"
+            "Exec=/somewhere/else\n");
+  fs::permissions(launcher, fs::perms(0640));
+  MakeOld(launcher);
+  const auto before = fs::last_write_time(launcher);
+
+  tobrek::EnsureDesktopShortcut(desktop_, "/new place/Tobrek");
+
+  EXPECT_EQ(ReadFile(launcher),
+            "# kept\n"
+            "[Desktop Entry]\n"
+            "Type=Application\n"
+            "Name=Tobrek\n"
+            "Name[ja]=トブレク\n"
+            "Icon=/usr/share/icons/tobrek.png\n"
+            "Exec=\"/new place/Tobrek\"\n"
+            "Terminal=false\n"
+            "\n"
+            "[Desktop Action Other]\n"
+            "Exec=/somewhere/else\n");
+  EXPECT_NE(fs::last_write_time(launcher), before);
+  // Its mode is kept, made executable for whoever may read it.
+  EXPECT_EQ(fs::status(launcher).permissions() & fs::perms::all, fs::perms(0750));
+  EXPECT_EQ(Names(desktop_), std::vector<std::string>{"Tobrek.desktop"});
+}
+
+TEST_F(DesktopShortcutTest, TargetDifferingOnlyInLetterCaseIsRewritten) {
+  const fs::path launcher = desktop_ / "Tobrek.desktop";
+  WriteFile(launcher, Launcher("Tobrek", "\"/opt/TOBREK/Tobrek\""));
+  MakeOld(launcher);
+  const auto before = fs::last_write_time(launcher);
+
+  tobrek::EnsureDesktopShortcut(desktop_, "/opt/tobrek/Tobrek");
+
+  EXPECT_EQ(ReadFile(launcher), Launcher("Tobrek", "\"/opt/tobrek/Tobrek\""));
+  EXPECT_NE(fs::last_write_time(launcher), before);
+}
+
+TEST_F(DesktopShortcutTest, ArgumentsAfterTheProgramAreKept) {
+  const fs::path launcher = desktop_ / "Tobrek.desktop";
+  WriteFile(launcher, "[Desktop Entry]\nExec=/old/Tobrek --fast \"a b\" %U\nType=Application\n");
+
+  tobrek::EnsureDesktopShortcut(desktop_, "/new/Tobrek");
+
+  EXPECT_EQ(ReadFile(launcher),
+            "[Desktop Entry]\nExec=\"/new/Tobrek\" --fast \"a b\" %U\nType=Application\n");
+}
+
+TEST_F(DesktopShortcutTest, LauncherWithoutExecGetsOneInItsGroup) {
+  const fs::path launcher = desktop_ / "Tobrek.desktop";
+  WriteFile(launcher, "[Desktop Entry]\nType=Application\n\n[Other]\nExec=/x\n");
+
+  tobrek::EnsureDesktopShortcut(desktop_, "/opt/Tobrek");
+
+  EXPECT_EQ(ReadFile(launcher),
+            "[Desktop Entry]\nType=Application\nExec=\"/opt/Tobrek\"\n\n[Other]\nExec=/x\n");
+}
+
+TEST_F(DesktopShortcutTest, FileWithoutTheGroupBecomesALauncher) {
+  const fs::path launcher = desktop_ / "Tobrek.desktop";
+  WriteFile(launcher, "# note\n[Other]\nExec=/x\n");
+
+  tobrek::EnsureDesktopShortcut(desktop_, "/opt/Tobrek");
+
+  EXPECT_EQ(ReadFile(launcher),
+            "# note\n[Desktop Entry]\nType=Application\nName=Tobrek\nExec=\"/opt/Tobrek\"\nTerminal=false\n"
+            "[Other]\nExec=/x\n");
+
+  WriteFile(launcher, "");
+  tobrek::EnsureDesktopShortcut(desktop_, "/opt/Tobrek");
+  EXPECT_EQ(ReadFile(launcher), Launcher("Tobrek", "\"/opt/Tobrek\""));
+}
+
+TEST_F(DesktopShortcutTest, RenamedExecutableGetsANewLauncherAndTheOldStays) {
+  tobrek::EnsureDesktopShortcut(desktop_, "/opt/tobrek/Tobrek");
+  const fs::path old = desktop_ / "Tobrek.desktop";
+  MakeOld(old);
+  const auto before = fs::last_write_time(old);
+  const std::string bytes = ReadFile(old);
+
+  tobrek::EnsureDesktopShortcut(desktop_, "/opt/tobrek/Tobrek2");
+
+  EXPECT_EQ(Names(desktop_), (std::vector<std::string>{"Tobrek.desktop", "Tobrek2.desktop"}));
+  EXPECT_EQ(ReadFile(desktop_ / "Tobrek2.desktop"), Launcher("Tobrek2", "\"/opt/tobrek/Tobrek2\""));
+  EXPECT_EQ(ReadFile(old), bytes);
+  EXPECT_EQ(fs::last_write_time(old), before);
+}
+
+TEST_F(DesktopShortcutTest, OnlyTheExactNameCounts) {
+  const fs::path other = desktop_ / "tobrek.desktop";
+  WriteFile(other, Launcher("tobrek", "\"/elsewhere/tobrek\""));
+  MakeOld(other);
+  const auto before = fs::last_write_time(other);
+
+  tobrek::EnsureDesktopShortcut(desktop_, "/opt/tobrek/Tobrek");
+
+  // On a case-folding file system the two names would be one file; the
+  // listing-based lookup still never takes "tobrek.desktop" for ours.
+  EXPECT_EQ(ReadFile(desktop_ / "Tobrek.desktop"), Launcher("Tobrek", "\"/opt/tobrek/Tobrek\""));
+  EXPECT_EQ(ReadFile(other), Launcher("tobrek", "\"/elsewhere/tobrek\""));
+  EXPECT_EQ(fs::last_write_time(other), before);
+}
+
+TEST_F(DesktopShortcutTest, HiddenDesktopFolderEntriesDoNotDisturb) {
+  WriteFile(desktop_ / ".Tobrek.desktop", "junk");
+  tobrek::EnsureDesktopShortcut(desktop_, "/opt/Tobrek");
+  EXPECT_EQ(ReadFile(desktop_ / ".Tobrek.desktop"), "junk");
+  EXPECT_EQ(ReadFile(desktop_ / "Tobrek.desktop"), Launcher("Tobrek", "\"/opt/Tobrek\""));
+}
+
+TEST_F(DesktopShortcutTest, ExecQuotingIsExact) {
+  tobrek::EnsureDesktopShortcut(desktop_, "/a b/q\"$`\\%/Tobrek");
+  // Quoting adds one backslash before " $ ` \ and doubles %; the string
+  // level then doubles every backslash.
+  EXPECT_EQ(RawExec(ReadFile(desktop_ / "Tobrek.desktop")), "\"/a b/q\\\\\"\\\\$\\\\`\\\\\\\\%%/Tobrek\"");
+}
+
+TEST_F(DesktopShortcutTest, AwkwardFoldersRoundTripAndStartExactlyTheProgram) {
+  const std::vector<std::string> folders = {
+      "/home/u/My Games",
+      "/home/u/\"quoted\"",
+      "/home/u/$HOME",
+      "/home/u/100%",
+      "/home/u/%f %U %%",
+      "/home/u/`rm -rf x`",
+      "/home/u/back\\slash\\\\double",
+      "/home/u/it's; a & b | c > d < e ~ * ? # ( )",
+      "/home/u/tab\there",
+      "/home/u/new\nline",
+      "/home/u/trailing\\",
+      "/home/u/ leading blank",
+      "/home/u/設定フォルダ",
+      "/home/u/=equals",
+  };
+  for (const auto& folder : folders) {
+    SCOPED_TRACE(folder);
+    const fs::path desktop = root_ / ("D" + std::to_string(&folder - folders.data()));
+    fs::create_directory(desktop);
+    const fs::path executable = fs::path(folder) / "Tobrek";
+
+    tobrek::EnsureDesktopShortcut(desktop, executable);
+    const fs::path launcher = desktop / "Tobrek.desktop";
+    const std::string content = ReadFile(launcher);
+    const auto raw = RawExec(content);
+    ASSERT_TRUE(raw);
+    const auto argv = DesktopArgv(*raw);
+    ASSERT_TRUE(argv) << *raw;
+    EXPECT_EQ(*argv, std::vector<std::string>{executable.string()}) << *raw;
+
+    // Reading it back finds the same target: the second call writes nothing.
+    MakeOld(launcher);
+    const auto before = fs::last_write_time(launcher);
+    tobrek::EnsureDesktopShortcut(desktop, executable);
+    EXPECT_EQ(fs::last_write_time(launcher), before);
+    EXPECT_EQ(ReadFile(launcher), content);
+  }
+}
+
+TEST_F(DesktopShortcutTest, MissingDesktopFolderIsNotCreated) {
+  const fs::path missing = root_ / "NoDesktop";
+  EXPECT_NO_THROW(tobrek::EnsureDesktopShortcut(missing, "/opt/Tobrek"));
+  EXPECT_FALSE(fs::exists(missing));
+  EXPECT_EQ(Names(root_), std::vector<std::string>{"Desktop"});
+
+  EXPECT_NO_THROW(tobrek::EnsureDesktopShortcut(fs::path(), "/opt/Tobrek"));
+  EXPECT_NO_THROW(tobrek::EnsureDesktopShortcut(desktop_, fs::path()));
+  EXPECT_TRUE(Names(desktop_).empty());
+}
+
+TEST_F(DesktopShortcutTest, DesktopPathThatIsAFileIsLeftAlone) {
+  const fs::path file = root_ / "DesktopFile";
+  WriteFile(file, "not a folder");
+  EXPECT_NO_THROW(tobrek::EnsureDesktopShortcut(file, "/opt/Tobrek"));
+  EXPECT_EQ(ReadFile(file), "not a folder");
+  EXPECT_EQ(Names(root_), (std::vector<std::string>{"Desktop", "DesktopFile"}));
+}
+
+TEST_F(DesktopShortcutTest, UnwritableDesktopFolderIsSkipped) {
+  fs::permissions(desktop_, fs::perms(0555));
+  {
+    std::ofstream probe(desktop_ / "probe");
+    if (probe) {
+      probe.close();
+      fs::remove(desktop_ / "probe");
+      GTEST_SKIP() << "running with the right to write into a read-only folder (root)";
+    }
+  }
+  EXPECT_NO_THROW(tobrek::EnsureDesktopShortcut(desktop_, "/opt/Tobrek"));
+  EXPECT_TRUE(Names(desktop_).empty());
+}
+
+TEST_F(DesktopShortcutTest, FolderNobodyMayWriteIntoIsSkipped) {
+  // Even root cannot make files in /proc: the write fails for everyone.
+  const fs::path proc = "/proc";
+  if (!fs::is_directory(proc)) GTEST_SKIP() << "no /proc here";
+  EXPECT_NO_THROW(tobrek::EnsureDesktopShortcut(proc, "/opt/Tobrek"));
+  EXPECT_FALSE(fs::exists(proc / "Tobrek.desktop"));
+}
+
+TEST_F(DesktopShortcutTest, FolderBearingTheLauncherNameIsLeftAlone) {
+  fs::create_directory(desktop_ / "Tobrek.desktop");
+  EXPECT_NO_THROW(tobrek::EnsureDesktopShortcut(desktop_, "/opt/Tobrek"));
+  EXPECT_TRUE(fs::is_directory(desktop_ / "Tobrek.desktop"));
+  EXPECT_TRUE(Names(desktop_ / "Tobrek.desktop").empty());
+  EXPECT_EQ(Names(desktop_), std::vector<std::string>{"Tobrek.desktop"});
+}
+
+TEST_F(DesktopShortcutTest, DanglingLinkBearingTheLauncherNameIsLeftAlone) {
+  fs::create_symlink(root_ / "gone", desktop_ / "Tobrek.desktop");
+  EXPECT_NO_THROW(tobrek::EnsureDesktopShortcut(desktop_, "/opt/Tobrek"));
+  EXPECT_TRUE(fs::is_symlink(desktop_ / "Tobrek.desktop"));
+  EXPECT_FALSE(fs::exists(root_ / "gone"));
+  EXPECT_EQ(Names(desktop_), std::vector<std::string>{"Tobrek.desktop"});
+}
+
+TEST_F(DesktopShortcutTest, LinkedLauncherIsCorrectedWhereItLies) {
+  const fs::path real = root_ / "real.desktop";
+  WriteFile(real, Launcher("Tobrek", "\"/old/Tobrek\""));
+  fs::create_symlink(real, desktop_ / "Tobrek.desktop");
+
+  tobrek::EnsureDesktopShortcut(desktop_, "/new/Tobrek");
+
+  EXPECT_TRUE(fs::is_symlink(desktop_ / "Tobrek.desktop"));
+  EXPECT_EQ(ReadFile(real), Launcher("Tobrek", "\"/new/Tobrek\""));
+}
+
+TEST_F(DesktopShortcutTest, UnreadableLauncherIsLeftAlone) {
+  const fs::path launcher = desktop_ / "Tobrek.desktop";
+  WriteFile(launcher, Launcher("Tobrek", "\"/old/Tobrek\""));
+  fs::permissions(launcher, fs::perms::none);
+  if (std::ifstream(launcher)) GTEST_SKIP() << "running with the right to read any file (root)";
+
+  EXPECT_NO_THROW(tobrek::EnsureDesktopShortcut(desktop_, "/new/Tobrek"));
+  fs::permissions(launcher, fs::perms::owner_read);
+  EXPECT_EQ(ReadFile(launcher), Launcher("Tobrek", "\"/old/Tobrek\""));
+  EXPECT_EQ(Names(desktop_), std::vector<std::string>{"Tobrek.desktop"});
+}
+
+// The two levels of escaping on their own.
+
+TEST(DesktopEntryTest, StringLevelRoundTrips) {
+  for (const std::string value : {"", "plain", " lead", "a\\b", "tab\tnl\ncr\r", "\\s literal", "x\\"}) {
+    EXPECT_EQ(tobrek::UnescapeDesktopString(tobrek::EscapeDesktopString(value)), value) << value;
+  }
+  EXPECT_EQ(tobrek::EscapeDesktopString(" a b\\"), "\\sa b\\\\");
+  EXPECT_EQ(tobrek::UnescapeDesktopString("\\q"), "\\q");
+}
+
+TEST(DesktopEntryTest, SplitsTheProgramOffLikeADesktop) {
+  auto split = tobrek::SplitExecProgram("  \"/a \\\"b\\\" \\$c\\`\\\\ \\x\" --x %U");
+  ASSERT_TRUE(split);
+  EXPECT_EQ(split->program, "/a \"b\" $c`\\ \\x");
+  EXPECT_EQ(split->rest, " --x %U");
+
+  split = tobrek::SplitExecProgram("/usr/bin/prog\\ name 'single q'x");
+  ASSERT_TRUE(split);
+  EXPECT_EQ(split->program, "/usr/bin/prog name");
+
+  split = tobrek::SplitExecProgram("\"/100%%\"");
+  ASSERT_TRUE(split);
+  EXPECT_EQ(split->program, "/100%");
+
+  EXPECT_FALSE(tobrek::SplitExecProgram("\"open"));
+  EXPECT_FALSE(tobrek::SplitExecProgram("   "));
+}
+
+}  // namespace
