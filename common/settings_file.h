@@ -1,9 +1,12 @@
 #pragma once
 // Data.ini beside the executables: its presence test, reading and a writer
 // that never leaves the file emptied or half-written.
+#include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "common/settings_record.h"
 
@@ -21,6 +24,14 @@ bool SettingsFilePresent(const std::filesystem::path& folder);
 // missing, unreadable or damaged (callers then use the defaults).
 std::optional<SettingsRecord> ReadSettingsFile(const std::filesystem::path& folder);
 
+// A real file is about 300 bytes; anything beyond this is damage and is
+// refused without being read whole.
+inline constexpr std::size_t kMaxSettingsFileBytes = 64 * 1024;
+
+// The record in a file's bytes (UTF-16LE stored text); nothing when they
+// are damaged. ReadSettingsFile uses it once it has the bytes.
+std::optional<SettingsRecord> ParseSettingsBytes(const std::vector<std::uint8_t>& bytes);
+
 enum class SaveError {
   None,
   FolderNotWritable,
@@ -31,6 +42,21 @@ enum class SaveError {
 
 // Stores the record. On success the file holds exactly its stored bytes;
 // on any failure the old file (or its absence) is left as it was.
+// The new content goes to a temporary file in the same folder, is synced
+// and only then renamed over Data.ini, so an interruption leaves either
+// the old file or the new one. An existing Data.ini without write
+// permission is never replaced.
 SaveError WriteSettingsFile(const std::filesystem::path& folder, const SettingsRecord& record);
+
+// For tests: the writer behaves as if the system call of `step` had failed
+// with errno `error`, so that every failure path can be driven, even as
+// root.
+enum class SaveStep { CreateTemporary, WriteBytes, Flush, Replace };
+struct SaveFault {
+  SaveStep step;
+  int error;
+};
+SaveError WriteSettingsFile(const std::filesystem::path& folder, const SettingsRecord& record,
+                            const SaveFault& fault);
 
 }  // namespace tobrek

@@ -1,0 +1,297 @@
+#include "common/settings_file.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "common/settings_codec.h"
+#include "settings_test_folder.h"
+
+namespace tobrek {
+namespace {
+
+using testing::NamesIn;
+using testing::ReadBytesFrom;
+using testing::SettingsTestFolder;
+using testing::WriteBytesTo;
+
+std::vector<std::uint8_t> BytesOfPlain(const std::string& plain) {
+  return StoredTextToBytes(EncodeSettingsText(plain));
+}
+
+std::vector<std::uint8_t> BytesOfLines(const std::vector<std::string>& lines) {
+  std::string text;
+  for (std::size_t i = 0; i < lines.size(); ++i) text += (i > 0 ? "\r\n" : "") + lines[i];
+  return BytesOfPlain(text);
+}
+
+std::vector<std::uint8_t> DefaultBytes() { return BytesOfPlain(FormatSettingsRecord(SettingsRecord{})); }
+
+class SettingsFileTest : public ::testing::Test {
+ protected:
+  std::filesystem::path DataIni() const { return SettingsFilePath(folder_.Path()); }
+  SettingsTestFolder folder_;
+};
+
+TEST_F(SettingsFileTest, PathIsDataIniInTheFolder) {
+  EXPECT_EQ(SettingsFilePath("/some/where"), std::filesystem::path("/some/where/Data.ini"));
+}
+
+TEST_F(SettingsFileTest, NoFileIsMissing) {
+  EXPECT_FALSE(SettingsFilePresent(folder_.Path()));
+  EXPECT_FALSE(ReadSettingsFile(folder_.Path()));
+}
+
+TEST_F(SettingsFileTest, MissingFolderIsMissing) {
+  EXPECT_FALSE(SettingsFilePresent(folder_.Path() / "nowhere"));
+  EXPECT_FALSE(ReadSettingsFile(folder_.Path() / "nowhere"));
+}
+
+TEST_F(SettingsFileTest, DataIniIsPresentAndRead) {
+  WriteBytesTo(DataIni(), BytesOfLines({"30", "20", "-1", "120", "1/8", "2", "0", "1"}));
+  EXPECT_TRUE(SettingsFilePresent(folder_.Path()));
+  EXPECT_EQ(ReadSettingsFile(folder_.Path()), (SettingsRecord{30, 20, -1, 120, true, 8, 2, 0, 1}));
+}
+
+class MisnamedFileTest : public SettingsFileTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(MisnamedFileTest, CountsAsMissing) {
+  WriteBytesTo(folder_.Path() / GetParam(), DefaultBytes());
+  EXPECT_FALSE(SettingsFilePresent(folder_.Path()));
+  EXPECT_FALSE(ReadSettingsFile(folder_.Path()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, MisnamedFileTest,
+                         ::testing::Values("data.ini", "DATA.INI", "Data.INI", ".Data.ini", "Data.ini.bak"));
+
+TEST_F(SettingsFileTest, FolderNamedDataIniCountsAsMissing) {
+  std::filesystem::create_directory(DataIni());
+  EXPECT_FALSE(SettingsFilePresent(folder_.Path()));
+  EXPECT_FALSE(ReadSettingsFile(folder_.Path()));
+}
+
+struct RealFileCase {
+  const char* name;
+  std::string mineLine;
+  bool mineIsRate;
+  int mineValue;
+};
+
+class RealFileTest : public SettingsFileTest, public ::testing::WithParamInterface<RealFileCase> {};
+
+TEST_P(RealFileTest, ReadsTheMineLine) {
+  WriteBytesTo(DataIni(), BytesOfLines({"16", "16", "0", "0", GetParam().mineLine, "1", "1", "0"}));
+  const std::optional<SettingsRecord> record = ReadSettingsFile(folder_.Path());
+  ASSERT_TRUE(record);
+  EXPECT_EQ(record->mineIsRate, GetParam().mineIsRate);
+  EXPECT_EQ(record->mineValue, GetParam().mineValue);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, RealFileTest,
+                         ::testing::Values(RealFileCase{"RateEight", "1/8", true, 8},
+                                           RealFileCase{"CountForty", "40", false, 40},
+                                           RealFileCase{"OtherPrefix", "3/5", true, 5},
+                                           RealFileCase{"LeadingZero", "1/05", true, 5}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SettingsFileTest, LowerCaseStoredTextIsRead) {
+  std::string stored = EncodeSettingsText(FormatSettingsRecord(SettingsRecord{}));
+  for (char& c : stored) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  WriteBytesTo(DataIni(), StoredTextToBytes(stored));
+  EXPECT_EQ(ReadSettingsFile(folder_.Path()), SettingsRecord{});
+}
+
+struct DamagedFileCase {
+  const char* name;
+  std::vector<std::uint8_t> bytes;
+};
+
+std::vector<DamagedFileCase> DamagedFiles() {
+  std::vector<std::uint8_t> oddCount = DefaultBytes();
+  oddCount.push_back('A');
+  std::vector<std::uint8_t> nonHex = DefaultBytes();
+  nonHex[10] = 'G';
+  std::vector<std::uint8_t> wideUnit = DefaultBytes();
+  wideUnit[11] = 0x30;
+  std::vector<std::uint8_t> partialGroup = DefaultBytes();
+  partialGroup.resize(partialGroup.size() - 2);
+  std::vector<std::uint8_t> withBom = {0xFF, 0xFE};
+  const std::vector<std::uint8_t> defaults = DefaultBytes();
+  withBom.insert(withBom.end(), defaults.begin(), defaults.end());
+  // A valid record padded with lines past the eighth up to beyond the cap.
+  std::string oversize = FormatSettingsRecord(SettingsRecord{});
+  while (oversize.size() * 8 <= kMaxSettingsFileBytes) oversize += "\r\n0";
+
+  return {
+      {"Empty", {}},
+      {"OddByteCount", oddCount},
+      {"NonHexCharacter", nonHex},
+      {"CodeUnitBeyondAscii", wideUnit},
+      {"PartialGroup", partialGroup},
+      {"ByteOrderMark", withBom},
+      {"PlainText", {'1', 0, '6', 0, '\r', 0, '\n', 0}},
+      {"SevenLines", BytesOfLines({"16", "16", "0", "0", "1/5", "1", "1"})},
+      {"LetterInANumber", BytesOfLines({"16", "16", "0", "0", "1/5", "1", "1", "O"})},
+      {"HugeNumber", BytesOfLines({"16", "16", "99999999999", "0", "1/5", "1", "1", "0"})},
+      {"WidthZero", BytesOfLines({"0", "16", "0", "0", "1/5", "1", "1", "0"})},
+      {"Width1001", BytesOfLines({"1001", "16", "0", "0", "1/5", "1", "1", "0"})},
+      {"Oversize", BytesOfPlain(oversize)},
+  };
+}
+
+class DamagedFileTest : public SettingsFileTest, public ::testing::WithParamInterface<DamagedFileCase> {};
+
+TEST_P(DamagedFileTest, GivesNothing) {
+  WriteBytesTo(DataIni(), GetParam().bytes);
+  ASSERT_TRUE(SettingsFilePresent(folder_.Path()));
+  EXPECT_FALSE(ReadSettingsFile(folder_.Path()));
+  EXPECT_FALSE(ParseSettingsBytes(GetParam().bytes));
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, DamagedFileTest, ::testing::ValuesIn(DamagedFiles()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SettingsFileTest, FileJustUnderTheCapIsRead) {
+  std::string padded = FormatSettingsRecord(SettingsRecord{});
+  while ((padded.size() + 3) * 8 <= kMaxSettingsFileBytes) padded += "\r\n0";
+  WriteBytesTo(DataIni(), BytesOfPlain(padded));
+  EXPECT_EQ(ReadSettingsFile(folder_.Path()), SettingsRecord{});
+}
+
+TEST_F(SettingsFileTest, HugeSparseFileIsRefused) {
+  WriteBytesTo(DataIni(), DefaultBytes());
+  // Sparse, so the test costs no disk; the reader must not try to hold it.
+  std::filesystem::resize_file(DataIni(), std::uintmax_t{1} << 40);
+  EXPECT_FALSE(ReadSettingsFile(folder_.Path()));
+}
+
+// The writer.
+
+TEST_F(SettingsFileTest, DefaultRecordIsWrittenAs208Bytes) {
+  ASSERT_EQ(WriteSettingsFile(folder_.Path(), SettingsRecord{}), SaveError::None);
+  const std::vector<std::uint8_t> bytes = ReadBytesFrom(DataIni());
+  EXPECT_EQ(bytes.size(), 208u);
+  EXPECT_EQ(bytes, DefaultBytes());
+  EXPECT_EQ(NamesIn(folder_.Path()), std::vector<std::string>{"Data.ini"});
+}
+
+TEST_F(SettingsFileTest, WrittenRecordReadsBack) {
+  const SettingsRecord record{57, 33, -1, 999, false, 1500, 3, 0, 1};
+  ASSERT_EQ(WriteSettingsFile(folder_.Path(), record), SaveError::None);
+  EXPECT_EQ(ReadSettingsFile(folder_.Path()), record);
+}
+
+TEST_F(SettingsFileTest, ShorterRecordOverALongerOneLeavesNoOldByte) {
+  const SettingsRecord longer{1000, 1000, 10, 999, false, 998001, 3, 1, 1};
+  const SettingsRecord shorter{9, 9, 0, 0, true, 2, 1, 0, 0};
+  ASSERT_EQ(WriteSettingsFile(folder_.Path(), longer), SaveError::None);
+  const std::size_t longSize = ReadBytesFrom(DataIni()).size();
+  ASSERT_EQ(WriteSettingsFile(folder_.Path(), shorter), SaveError::None);
+  const std::vector<std::uint8_t> bytes = ReadBytesFrom(DataIni());
+  EXPECT_LT(bytes.size(), longSize);
+  EXPECT_EQ(bytes, BytesOfPlain(FormatSettingsRecord(shorter)));
+  EXPECT_EQ(ReadSettingsFile(folder_.Path()), shorter);
+  EXPECT_EQ(NamesIn(folder_.Path()), std::vector<std::string>{"Data.ini"});
+}
+
+TEST_F(SettingsFileTest, ReplacedFileKeepsItsPermissions) {
+  WriteBytesTo(DataIni(), DefaultBytes());
+  ::chmod(DataIni().c_str(), 0640);
+  ASSERT_EQ(WriteSettingsFile(folder_.Path(), SettingsRecord{20, 20, 0, 0, true, 4, 1, 1, 0}), SaveError::None);
+  struct stat info {};
+  ASSERT_EQ(::stat(DataIni().c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 07777, 0640u);
+}
+
+TEST_F(SettingsFileTest, ReadOnlyFileIsNotReplaced) {
+  const std::vector<std::uint8_t> old = BytesOfLines({"30", "30", "3", "300", "40", "2", "1", "1"});
+  WriteBytesTo(DataIni(), old);
+  ::chmod(DataIni().c_str(), 0444);
+  EXPECT_EQ(WriteSettingsFile(folder_.Path(), SettingsRecord{}), SaveError::FileReadOnly);
+  EXPECT_EQ(ReadBytesFrom(DataIni()), old);
+  EXPECT_EQ(NamesIn(folder_.Path()), std::vector<std::string>{"Data.ini"});
+}
+
+TEST_F(SettingsFileTest, FolderThatIsAFileIsNotWritable) {
+  // A path under a regular file fails for every user, root included.
+  const std::filesystem::path file = folder_.Path() / "plain";
+  WriteBytesTo(file, {'x'});
+  EXPECT_EQ(WriteSettingsFile(file, SettingsRecord{}), SaveError::FolderNotWritable);
+  EXPECT_EQ(NamesIn(folder_.Path()), std::vector<std::string>{"plain"});
+  EXPECT_EQ(ReadBytesFrom(file), std::vector<std::uint8_t>{'x'});
+}
+
+TEST_F(SettingsFileTest, MissingFolderIsNotWritable) {
+  EXPECT_EQ(WriteSettingsFile(folder_.Path() / "nowhere", SettingsRecord{}), SaveError::FolderNotWritable);
+  EXPECT_FALSE(std::filesystem::exists(folder_.Path() / "nowhere"));
+}
+
+TEST_F(SettingsFileTest, UnwritableFolderLeavesTheOldFile) {
+  if (::geteuid() == 0) GTEST_SKIP() << "permission bits do not stop the superuser; see the injected faults";
+  const std::vector<std::uint8_t> old = DefaultBytes();
+  WriteBytesTo(DataIni(), old);
+  ::chmod(folder_.Path().c_str(), 0555);
+  EXPECT_EQ(WriteSettingsFile(folder_.Path(), SettingsRecord{9, 9, 0, 0, true, 2, 1, 0, 0}),
+            SaveError::FolderNotWritable);
+  ::chmod(folder_.Path().c_str(), 0755);
+  EXPECT_EQ(ReadBytesFrom(DataIni()), old);
+  EXPECT_EQ(NamesIn(folder_.Path()), std::vector<std::string>{"Data.ini"});
+}
+
+struct FaultCase {
+  const char* name;
+  SaveFault fault;
+  SaveError expected;
+};
+
+class InjectedFaultTest : public SettingsFileTest, public ::testing::WithParamInterface<FaultCase> {};
+
+TEST_P(InjectedFaultTest, OldFileStaysByteForByte) {
+  const std::vector<std::uint8_t> old = BytesOfLines({"1000", "1000", "10", "999", "998001", "3", "1", "1"});
+  WriteBytesTo(DataIni(), old);
+  EXPECT_EQ(WriteSettingsFile(folder_.Path(), SettingsRecord{}, GetParam().fault), GetParam().expected);
+  EXPECT_EQ(ReadBytesFrom(DataIni()), old);
+  EXPECT_EQ(NamesIn(folder_.Path()), std::vector<std::string>{"Data.ini"});
+}
+
+TEST_P(InjectedFaultTest, AbsentFileStaysAbsent) {
+  EXPECT_EQ(WriteSettingsFile(folder_.Path(), SettingsRecord{}, GetParam().fault), GetParam().expected);
+  EXPECT_TRUE(NamesIn(folder_.Path()).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, InjectedFaultTest,
+    ::testing::Values(
+        FaultCase{"CreateDenied", {SaveStep::CreateTemporary, EACCES}, SaveError::FolderNotWritable},
+        FaultCase{"CreateReadOnlyFileSystem", {SaveStep::CreateTemporary, EROFS}, SaveError::FolderNotWritable},
+        FaultCase{"CreateNoSpace", {SaveStep::CreateTemporary, ENOSPC}, SaveError::DiskFull},
+        FaultCase{"WriteNoSpace", {SaveStep::WriteBytes, ENOSPC}, SaveError::DiskFull},
+        FaultCase{"WriteOverQuota", {SaveStep::WriteBytes, EDQUOT}, SaveError::DiskFull},
+        FaultCase{"WriteInputOutput", {SaveStep::WriteBytes, EIO}, SaveError::Other},
+        FaultCase{"FlushNoSpace", {SaveStep::Flush, ENOSPC}, SaveError::DiskFull},
+        FaultCase{"FlushInputOutput", {SaveStep::Flush, EIO}, SaveError::Other},
+        FaultCase{"ReplaceDenied", {SaveStep::Replace, EACCES}, SaveError::FolderNotWritable},
+        FaultCase{"ReplaceBusy", {SaveStep::Replace, EBUSY}, SaveError::Other}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SettingsFileTest, FolderInPlaceOfDataIniIsNotReplaced) {
+  std::filesystem::create_directory(DataIni());
+  EXPECT_EQ(WriteSettingsFile(folder_.Path(), SettingsRecord{}), SaveError::Other);
+  EXPECT_TRUE(std::filesystem::is_directory(DataIni()));
+  EXPECT_EQ(NamesIn(folder_.Path()), std::vector<std::string>{"Data.ini"});
+}
+
+TEST_F(SettingsFileTest, MisnamedFilesBesideAreLeftAlone) {
+  WriteBytesTo(folder_.Path() / "data.ini", {'a', 0});
+  ASSERT_EQ(WriteSettingsFile(folder_.Path(), SettingsRecord{}), SaveError::None);
+  EXPECT_EQ(ReadBytesFrom(folder_.Path() / "data.ini"), (std::vector<std::uint8_t>{'a', 0}));
+  EXPECT_EQ(ReadSettingsFile(folder_.Path()), SettingsRecord{});
+}
+
+}  // namespace
+}  // namespace tobrek
