@@ -1,0 +1,18 @@
+#include "game/sound/sdl_sound.h"
+
+#include "game/sound/sdl_media_control.h"
+#include "game/sound/sdl_wave_player.h"
+
+namespace game {
+
+std::shared_ptr<SdlAudioDevice> MakeSdlAudioDevice() { return std::make_shared<SdlAudioDevice>(); }
+
+std::unique_ptr<MediaControl> MakeSdlMediaControl(std::shared_ptr<SdlAudioDevice> audio) {
+  return std::make_unique<SdlMediaControl>(std::move(audio));
+}
+
+std::unique_ptr<WavePlayer> MakeSdlWavePlayer(std::shared_ptr<SdlAudioDevice> audio) {
+  return std::make_unique<SdlWavePlayer>(std::move(audio));
+}
+
+}  // namespace game

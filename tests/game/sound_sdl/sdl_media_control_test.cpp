@@ -1,0 +1,216 @@
+#include "game/sound/sdl_media_control.h"
+
+#include <gtest/gtest.h>
+
+#include "game/sound/sdl_sound.h"
+#include "sound_test_media.h"
+
+namespace {
+
+using namespace sound_test;
+using Clock = std::chrono::steady_clock;
+
+class SdlMediaControlTest : public testing::Test {
+ protected:
+  // Makes the layer on SDL's disk driver; the samples are read after Finish.
+  std::unique_ptr<game::MediaControl> Start() {
+    output_ = UseDiskAudio(folder_);
+    return game::MakeSdlMediaControl(game::MakeSdlAudioDevice());
+  }
+  // Ends the layer (which closes the output) and reads what was written.
+  std::vector<std::int16_t> Finish(std::unique_ptr<game::MediaControl>& media) {
+    media.reset();
+    return ReadSamples(output_);
+  }
+  std::string Write(const std::string& name, const std::vector<std::uint8_t>& bytes) {
+    fs::path path = folder_.Path() / name;
+    WriteFile(path, bytes);
+    return path.string();
+  }
+
+  TempFolder folder_;
+  fs::path output_;
+};
+
+TEST_F(SdlMediaControlTest, SysInfoListsSequencerAndWaveAudio) {
+  auto media = Start();
+  EXPECT_EQ(media->Send("sysinfo all quantity"), "2");
+  EXPECT_EQ(media->Send("sysinfo all name  1"), "sequencer");
+  EXPECT_EQ(media->Send("sysinfo all name  2"), "waveaudio");
+  EXPECT_EQ(media->Send("sysinfo all name  3"), "");
+  EXPECT_EQ(media->Send("sysinfo all name  0"), "");
+  EXPECT_EQ(media->Send("sysinfo all name  x"), "");
+}
+
+TEST_F(SdlMediaControlTest, UnknownCommandsDevicesAndFilesAnswerNothing) {
+  std::string wave = Write("tone.wav", ToneWave(0.2, 440));
+  std::string text = Write("notes.wav", {'n', 'o'});
+  std::string other = Write("tone.ogg", ToneWave(0.2, 440));
+  auto media = Start();
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(media->Send(""), "");
+  EXPECT_EQ(media->Send("   "), "");
+  EXPECT_EQ(media->Send("dance " + wave), "");
+  EXPECT_EQ(media->Send("status " + wave + " mode"), "");  // not open
+  EXPECT_EQ(media->Send("open " + folder_.Path().string() + "/missing.wav"), "");
+  EXPECT_EQ(media->Send("status " + folder_.Path().string() + "/missing.wav mode"), "");
+  EXPECT_EQ(media->Send("open " + text), "");  // not a WAV file
+  EXPECT_EQ(media->Send("status " + text + " mode"), "");
+  EXPECT_EQ(media->Send("open " + other), "");  // no device type for it
+  EXPECT_EQ(media->Send("status " + other + " mode"), "");
+  EXPECT_EQ(media->Send("open " + wave + " type MPEGVideo2"), "");
+  EXPECT_EQ(media->Send("status " + wave + " mode"), "");
+  EXPECT_EQ(media->Send("open " + folder_.Path().string()), "");  // a folder
+
+  EXPECT_EQ(media->Send("open " + wave), "");
+  EXPECT_EQ(media->Send("status " + wave + " mode"), "stopped");
+  EXPECT_EQ(media->Send("status " + wave + " length"), "");
+  EXPECT_EQ(media->Send("status " + wave), "");
+  EXPECT_EQ(media->Send("seek " + wave + " to middle"), "");
+  EXPECT_EQ(media->Send("close " + wave), "");
+  EXPECT_EQ(media->Send("play " + wave), "");
+  EXPECT_EQ(media->Send("status " + wave + " mode"), "");
+  media.reset();
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+}
+
+TEST_F(SdlMediaControlTest, AnEmptyDeviceFailsSilently) {
+  auto media = Start();
+  for (const char* command :
+       {"open ", "open  type MPEGVideo2", "open  type MPEGVideo", "seek  to start", "play ",
+        "status  mode", "stop ", "close "})
+    EXPECT_EQ(media->Send(command), "") << command;
+}
+
+TEST_F(SdlMediaControlTest, CommandWordsIgnoreLetterCase) {
+  std::string wave = Write("tone.wav", ToneWave(0.5, 440));
+  auto media = Start();
+  media->Send("OPEN " + wave + " TYPE WaveAudio");
+  media->Send("Play " + wave);
+  EXPECT_EQ(media->Send("STATUS " + wave + " MODE"), "playing");
+  EXPECT_EQ(media->Send("SysInfo All Quantity"), "2");
+}
+
+TEST_F(SdlMediaControlTest, AnEffectSounds) {
+  std::string wave = Write("ir_end.wav", ToneWave(0.3, 440));
+  auto media = Start();
+  media->Send("open " + wave);
+  media->Send("seek " + wave + " to start");
+  media->Send("play " + wave);
+  EXPECT_EQ(media->Send("status " + wave + " mode"), "playing");
+  Wait(0.45);
+  EXPECT_EQ(media->Send("status " + wave + " mode"), "stopped");
+  EXPECT_GT(Peak(Finish(media)), 4000);
+}
+
+TEST_F(SdlMediaControlTest, AQuotedPathWithABlankNamesItsDevice) {
+  std::string path = Write("Windows Media/tada.wav", ToneWave(0.3, 440));
+  std::string device = "\"" + path + "\"";
+  auto media = Start();
+  EXPECT_EQ(media->Send("open " + device), "");
+  EXPECT_EQ(media->Send("status " + device + " mode"), "stopped");
+  EXPECT_EQ(media->Send("status " + path + " mode"), "");  // another string, no device
+  media->Send("seek " + device + " to start");
+  media->Send("play " + device);
+  EXPECT_EQ(media->Send("status " + device + " mode"), "playing");
+  Wait(0.35);
+  EXPECT_GT(Peak(Finish(media)), 4000);
+}
+
+TEST_F(SdlMediaControlTest, MusicPlaysEndsOnTimeAndStartsAgain) {
+  const double length = 1.0;
+  std::string tune = Write("town.mid", Tune({60, 64, 67, 72}, length / 4));
+  auto media = Start();
+  media->Send("open " + tune);
+  EXPECT_EQ(media->Send("status " + tune + " mode"), "stopped");
+  media->Send("seek " + tune + " to start");
+  auto started = Clock::now();
+  media->Send("play " + tune);
+  EXPECT_EQ(media->Send("status " + tune + " mode"), "playing");
+  while (media->Send("status " + tune + " mode") == "playing" &&
+         Clock::now() - started < std::chrono::seconds(3))
+    Wait(0.02);
+  double ended = std::chrono::duration<double>(Clock::now() - started).count();
+  EXPECT_GE(ended, length - 0.05);
+  EXPECT_LE(ended, length + 1.0);
+  EXPECT_EQ(media->Send("status " + tune + " mode"), "stopped");
+  // The music loop: playing at the end does nothing, seeking first starts again.
+  media->Send("play " + tune);
+  EXPECT_EQ(media->Send("status " + tune + " mode"), "stopped");
+  media->Send("seek " + tune + " to start");
+  media->Send("play " + tune);
+  EXPECT_EQ(media->Send("status " + tune + " mode"), "playing");
+  Wait(0.2);
+  media->Send("stop " + tune);
+  EXPECT_EQ(media->Send("status " + tune + " mode"), "stopped");
+  auto samples = Finish(media);
+  // Silence would mean no soundfont was found; the project relies on one.
+  EXPECT_GT(Peak(samples), 500);
+}
+
+TEST_F(SdlMediaControlTest, SeekRewindsAndStopKeepsThePlace) {
+  std::string wave = Write("long.wav", ToneWave(0.8, 440));
+  auto media = Start();
+  media->Send("open " + wave);
+  media->Send("play " + wave);
+  Wait(0.3);
+  media->Send("stop " + wave);
+  EXPECT_EQ(media->Send("status " + wave + " mode"), "stopped");
+  media->Send("play " + wave);  // goes on from 0.3 s: about 0.5 s left
+  EXPECT_EQ(media->Send("status " + wave + " mode"), "playing");
+  Wait(0.3);
+  media->Send("seek " + wave + " to start");  // stops and rewinds
+  EXPECT_EQ(media->Send("status " + wave + " mode"), "stopped");
+  media->Send("play " + wave);
+  Wait(0.6);  // past the end of the first run, not of the second
+  EXPECT_EQ(media->Send("status " + wave + " mode"), "playing");
+}
+
+TEST_F(SdlMediaControlTest, StopSilencesAWave) {
+  std::string wave = Write("long.wav", ToneWave(3.0, 440));
+  auto media = Start();
+  media->Send("open " + wave);
+  media->Send("play " + wave);
+  Wait(0.3);
+  media->Send("stop " + wave);
+  Wait(0.4);
+  auto samples = Finish(media);
+  EXPECT_GT(Peak(samples), 4000);
+  EXPECT_EQ(TailPeak(samples, 0.2), 0);
+}
+
+TEST_F(SdlMediaControlTest, DevicesSoundTogether) {
+  // One tone alone peaks at a quarter of full scale; two at once reach more.
+  std::string first = Write("ir_end.wav", ToneWave(0.5, 440));
+  std::string second = Write("tada.wav", ToneWave(0.5, 660));
+  auto media = Start();
+  media->Send("open " + first);
+  media->Send("open " + second);
+  media->Send("play " + first);
+  media->Send("play " + second);
+  EXPECT_EQ(media->Send("status " + first + " mode"), "playing");
+  EXPECT_EQ(media->Send("status " + second + " mode"), "playing");
+  Wait(0.4);
+  EXPECT_GT(Peak(Finish(media)), 12000);
+}
+
+TEST_F(SdlMediaControlTest, WithoutAnOutputEverythingStaysSilent) {
+  std::string wave = Write("tone.wav", ToneWave(0.2, 440));
+  std::string tune = Write("town.mid", Tune({60}, 0.2));
+  for (const char* driver : {"alsa", "no-such-driver"}) {
+    setenv("SDL_AUDIODRIVER", driver, 1);
+    testing::internal::CaptureStderr();
+    auto media = game::MakeSdlMediaControl(game::MakeSdlAudioDevice());
+    media->Send("open " + wave);
+    media->Send("open " + tune);
+    media->Send("play " + wave);
+    media->Send("play " + tune);
+    EXPECT_EQ(media->Send("status " + tune + " mode"), "playing");
+    Wait(0.1);
+    media->Send("close " + wave);
+    media.reset();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << driver;
+  }
+}
+
+}  // namespace
