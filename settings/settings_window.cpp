@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <utility>
 
 namespace settings {
 
@@ -39,8 +40,7 @@ QPushButton* NewButton(QWidget* parent) {
 }  // namespace
 
 Form1::Form1(Form1Services services, QWidget* parent)
-    : tobrek::ui::SurfaceWindow(kClientWidth, kClientHeight, QApplication::palette().color(QPalette::Window),
-                                parent),
+    : tobrek::ui::SurfaceWindow(kClientWidth, kClientHeight, QApplication::palette().color(QPalette::Window), parent),
       Text1(new QLineEdit(this)),
       VScroll1(NewBar(this)),
       Text2(new QLineEdit(this)),

@@ -1,6 +1,5 @@
 // Loading the window, and the two layouts of the mine value.
 #include <QCheckBox>
-#include <QGroupBox>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
@@ -61,7 +60,8 @@ void Form1::Load() {
   Text4->setText(QString::number(LoadedTimeLimit));
   ShowLoadedValue(VScroll4, Text4, 999, 0, LoadedTimeLimit);
 
-  for (QWidget* control : std::initializer_list<QWidget*>{Option1, Option2, Option3, Option4, Option5, Check1, Check2}) {
+  for (QWidget* control :
+       std::initializer_list<QWidget*>{Option1, Option2, Option3, Option4, Option5, Check1, Check2}) {
     control->setFont(tobrek::ui::GothicFont(9));
   }
   Command1->setFont(tobrek::ui::GothicFont(10));
@@ -104,10 +104,17 @@ void Form1::LoadSettings() {
   (record->mineIsRate ? Option1 : Option2)->setChecked(true);
   // Any other style turns no option on and is kept as it is.
   switch (BoardStyle) {
-    case 1: Option3->setChecked(true); break;
-    case 2: Option4->setChecked(true); break;
-    case 3: Option5->setChecked(true); break;
-    default: break;
+    case 1:
+      Option3->setChecked(true);
+      break;
+    case 2:
+      Option4->setChecked(true);
+      break;
+    case 3:
+      Option5->setChecked(true);
+      break;
+    default:
+      break;
   }
   // A box whose line holds neither 0 nor 1 keeps the state it was made with.
   if (record->launch == 0 || record->launch == 1) Check1->setChecked(record->launch == 1);

@@ -1,6 +1,8 @@
 #pragma once
 // What the settings window tests share: a temporary program folder, fakes
 // for the launcher and the message box, and ways to look at the window.
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QGuiApplication>
 #include <QImage>
@@ -15,8 +17,6 @@
 #include <memory>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "common/settings_file.h"
 #include "common/settings_record.h"
@@ -111,7 +111,8 @@ class SettingsWindowTest : public ::testing::Test {
 
   // The arrows: the lower one adds, the upper one takes away.
   static void ClickDown(QScrollBar* bar, int times = 1) {
-    for (int i = 0; i < times; ++i) QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() / 2, bar->height() - 3));
+    for (int i = 0; i < times; ++i)
+      QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() / 2, bar->height() - 3));
   }
   static void ClickUp(QScrollBar* bar, int times = 1) {
     for (int i = 0; i < times; ++i) QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() / 2, 2));

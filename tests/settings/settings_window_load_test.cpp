@@ -71,8 +71,8 @@ TEST_F(LoadTest, FontsAreTheGothicFaceAtTheirSizes) {
     EXPECT_EQ(box->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
     EXPECT_FALSE(box->isEnabled());
   }
-  for (QWidget* control : std::initializer_list<QWidget*>{w.Option1, w.Option2, w.Option3, w.Option4, w.Option5,
-                                                          w.Check1, w.Check2}) {
+  for (QWidget* control :
+       std::initializer_list<QWidget*>{w.Option1, w.Option2, w.Option3, w.Option4, w.Option5, w.Check1, w.Check2}) {
     EXPECT_EQ(control->font().family(), QStringLiteral("ＭＳ ゴシック"));
     EXPECT_EQ(control->font().pixelSize(), 12);
     EXPECT_FALSE(control->font().bold());
@@ -93,7 +93,7 @@ TEST_F(LoadTest, FontsAreTheGothicFaceAtTheirSizes) {
 TEST_F(LoadTest, TabOrderRunsOverBarsOptionsBoxesAndButtonsAndStartsOnTheWidthBar) {
   Form1& w = Open();
   QApplication::setActiveWindow(&w);
-  QWidget* const expected[] = {w.VScroll1, w.VScroll2, w.VScroll3, w.VScroll4, w.VScroll5, w.Option1, w.Option2,
+  QWidget* const expected[] = {w.VScroll1, w.VScroll2, w.VScroll3, w.VScroll4, w.VScroll5, w.Option1,  w.Option2,
                                w.Option3,  w.Option4,  w.Option5,  w.Check1,   w.Check2,   w.Command1, w.Command2};
   std::vector<QWidget*> chain;
   QWidget* widget = w.VScroll1;

@@ -179,7 +179,8 @@ TEST_F(SaveTest, FolderThatCannotHoldTheFileShowsTheReasonAndStaysOpen) {
   Form1& w = Open();
   PressOk(w);
   ASSERT_EQ(messages_.shown.size(), 1u);
-  EXPECT_TRUE(messages_.shown[0].startsWith(QStringLiteral("設定を保存できませんでした（"))) << messages_.shown[0].toStdString();
+  EXPECT_TRUE(messages_.shown[0].startsWith(QStringLiteral("設定を保存できませんでした（")))
+      << messages_.shown[0].toStdString();
   EXPECT_TRUE(messages_.shown[0].endsWith(QStringLiteral("）")));
   EXPECT_TRUE(w.isVisible());
   EXPECT_TRUE(launcher_->started.empty());
