@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 
+#include "common/desktop_shortcut.h"
 #include "common/settings_file.h"
 #include "common/ui/fonts.h"
 
@@ -29,6 +30,8 @@ Form1::Form1(GameServices services, QWidget* parent)
   // made; the music pick is its first draw.
   sound_.SetUpFirstHalf(services_.systemFolder);
   sound_.SetUpSecondHalf(services_.random, std::move(services_.boomSound));
+
+  tobrek::EnsureDesktopShortcut(services_.desktopFolder, services_.executable);
 
   Label1 = new QLabel(this);
   Label2 = new QLabel(this);

@@ -1,0 +1,95 @@
+# Shared steps of the end-to-end tests. Each test gets a folder of its own
+# holding copies of the programs (so Data.ini lands there), a link to the
+# data folder beside them, and a home with an empty desktop.
+set -euo pipefail
+
+: "${TOBREK_BINARY_DIR:?run through ctest}"
+: "${DISPLAY:?the end-to-end tests need an X server; scripts/test starts one}"
+
+E2E_ROOT=$(mktemp -d)
+E2E_BIN="$E2E_ROOT/app/bin"
+E2E_PIDS=()
+mkdir -p "$E2E_BIN" "$E2E_ROOT/app/share" "$E2E_ROOT/home/Desktop" "$E2E_ROOT/shots"
+cp "$TOBREK_BINARY_DIR/bin/Tobrek" "$TOBREK_BINARY_DIR/bin/設定" "$E2E_BIN/" 2>/dev/null || cp "$TOBREK_BINARY_DIR/bin/Tobrek" "$E2E_BIN/"
+ln -s "$TOBREK_BINARY_DIR/share/tobrek" "$E2E_ROOT/app/share/tobrek"
+export HOME="$E2E_ROOT/home"
+export XDG_CONFIG_HOME="$HOME/.config"
+export SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
+unset TOBREK_WINDOWS_DIR
+
+e2e_cleanup() {
+  local pid
+  for pid in "${E2E_PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
+  for pid in "${E2E_PIDS[@]}"; do wait "$pid" 2>/dev/null || true; done
+  # Keep the screenshots of a run for a look afterwards.
+  mkdir -p "$TOBREK_BINARY_DIR/screenshots"
+  cp "$E2E_ROOT/shots/"*.png "$TOBREK_BINARY_DIR/screenshots/" 2>/dev/null || true
+  rm -rf "$E2E_ROOT"
+}
+trap e2e_cleanup EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+# start_program NAME: starts a program from the test's folder; sets PID.
+start_program() {
+  "$E2E_BIN/$1" > "$E2E_ROOT/$1.log" 2>&1 &
+  PID=$!
+  E2E_PIDS+=("$PID")
+}
+
+# wait_window PID: prints the id of the program's visible window.
+wait_window() {
+  local id
+  for _ in $(seq 100); do
+    id=$(xdotool search --onlyvisible --pid "$1" 2>/dev/null | head -n 1 || true)
+    [ -n "$id" ] && { sleep 0.3; echo "$id"; return 0; }
+    sleep 0.1
+  done
+  fail "no window for pid $1"
+}
+
+# wait_title WINDOW TEXT: waits until the window's title reads TEXT.
+wait_title() {
+  local title=""
+  for _ in $(seq 60); do
+    title=$(xdotool getwindowname "$1" 2>/dev/null || true)
+    [ "$title" = "$2" ] && return 0
+    sleep 0.1
+  done
+  fail "title is '$title', expected '$2'"
+}
+
+# window_size WINDOW: prints "width height" of the client area.
+window_size() {
+  xwininfo -id "$1" | awk '/^  Width:/ {w=$2} /^  Height:/ {h=$2} END {print w, h}'
+}
+
+# window_position WINDOW: prints "x y" of the window on the screen.
+window_position() {
+  xwininfo -id "$1" | awk '/Absolute upper-left X:/ {x=$4} /Absolute upper-left Y:/ {y=$4} END {print x, y}'
+}
+
+# shoot WINDOW NAME: takes a screenshot of the window; prints its path.
+shoot() {
+  local file="$E2E_ROOT/shots/$2.png"
+  /usr/bin/import -silent -window "$1" "$file"
+  echo "$file"
+}
+
+# pixel FILE X Y: prints the colour at (X, Y) as "r,g,b".
+pixel() {
+  /usr/bin/convert "$1" -format "%[fx:int(255*p{$2,$3}.r)],%[fx:int(255*p{$2,$3}.g)],%[fx:int(255*p{$2,$3}.b)]" info:
+}
+
+# click WINDOW X Y [BUTTON]: a press and release at client pixel (X, Y).
+click() {
+  xdotool mousemove --window "$1" "$2" "$3" sleep 0.05 click "${4:-1}"
+  sleep 0.2
+}
+
+expect_eq() {
+  [ "$1" = "$2" ] || fail "${3:-value}: got '$1', expected '$2'"
+}
