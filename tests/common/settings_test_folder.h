@@ -1,8 +1,9 @@
 #pragma once
 // A fresh folder under the system's temporary folder for one test, removed
 // with everything in it afterwards, and helpers for raw file bytes.
-#include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
