@@ -123,10 +123,8 @@ void SdlAudioDevice::ShutDown() {
     open_ = false;
   }
   if (mixerStarted_) Mix_Quit();
-  if (sdlStarted_) {
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    SDL_Quit();
-  }
+  if (sdlStarted_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  SDL_Quit();  // also frees the hints, even when the start failed
   RestoreAlsa(alsa_);
   alsa_ = nullptr;
 }

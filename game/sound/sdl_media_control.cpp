@@ -53,8 +53,7 @@ std::vector<std::string> Words(const std::string& command) {
 }
 
 std::string Unquoted(const std::string& word) {
-  if (word.size() >= 2 && word.front() == '"' && word.back() == '"')
-    return word.substr(1, word.size() - 2);
+  if (word.size() >= 2 && word.front() == '"' && word.back() == '"') return word.substr(1, word.size() - 2);
   return word;
 }
 
@@ -111,9 +110,7 @@ struct SdlMediaControl::WorkerState {
 };
 
 SdlMediaControl::SdlMediaControl(std::shared_ptr<SdlAudioDevice> audio)
-    : audio_(std::move(audio)),
-      worker_(std::make_shared<WorkerState>()),
-      mutex_(std::make_shared<std::mutex>()) {}
+    : audio_(std::move(audio)), worker_(std::make_shared<WorkerState>()), mutex_(std::make_shared<std::mutex>()) {}
 
 SdlMediaControl::~SdlMediaControl() {
   std::vector<std::shared_ptr<Device>> devices;
@@ -173,8 +170,7 @@ std::string SdlMediaControl::Open(const std::vector<std::string>& words) {
 
   auto bytes = ReadFile(path);
   if (!bytes) return {};
-  std::optional<double> length =
-      *kind == Kind::Sequencer ? MidiLengthSeconds(*bytes) : WaveLengthSeconds(*bytes);
+  std::optional<double> length = *kind == Kind::Sequencer ? MidiLengthSeconds(*bytes) : WaveLengthSeconds(*bytes);
   if (!length) return {};
 
   auto device = std::make_shared<Device>();
@@ -228,8 +224,7 @@ void SdlMediaControl::Play(const std::shared_ptr<Device>& device) {
         Settle(*other, now);
         if (!other->playing) continue;
         other->playedBefore = std::min(
-            other->length,
-            other->playedBefore + std::chrono::duration<double>(now - other->startedAt).count());
+            other->length, other->playedBefore + std::chrono::duration<double>(now - other->startedAt).count());
         other->playing = false;
         ++other->serial;
       }
@@ -267,9 +262,8 @@ void SdlMediaControl::Stop(const std::shared_ptr<Device>& device) {
     Clock::time_point now = Clock::now();
     Settle(*device, now);
     if (device->playing) {
-      device->playedBefore =
-          std::min(device->length, device->playedBefore +
-                                       std::chrono::duration<double>(now - device->startedAt).count());
+      device->playedBefore = std::min(
+          device->length, device->playedBefore + std::chrono::duration<double>(now - device->startedAt).count());
       device->playing = false;
       ++device->serial;
     }
@@ -277,8 +271,7 @@ void SdlMediaControl::Stop(const std::shared_ptr<Device>& device) {
   // Pausing also cuts off a synth's tail after the end.
   audio_->Post([worker = worker_, device] {
     if (device->chunk != nullptr && Mix_Playing(device->channel)) Mix_Pause(device->channel);
-    if (device->music != nullptr && worker->musicOwner == device.get() && Mix_PlayingMusic())
-      Mix_PauseMusic();
+    if (device->music != nullptr && worker->musicOwner == device.get() && Mix_PlayingMusic()) Mix_PauseMusic();
   });
 }
 
@@ -299,8 +292,7 @@ std::string SdlMediaControl::Status(Device& device, const std::vector<std::strin
 
 std::string SdlMediaControl::SysInfo(const std::vector<std::string>& words) {
   constexpr std::size_t count = std::size(kDeviceTypes);
-  if (words.size() == 3 && Lower(words[1]) == "all" && Lower(words[2]) == "quantity")
-    return std::to_string(count);
+  if (words.size() == 3 && Lower(words[1]) == "all" && Lower(words[2]) == "quantity") return std::to_string(count);
   if (words.size() == 4 && Lower(words[1]) == "all" && Lower(words[2]) == "name") {
     const std::string& number = words[3];
     std::size_t k = 0;
@@ -313,8 +305,7 @@ std::string SdlMediaControl::SysInfo(const std::vector<std::string>& words) {
 
 void SdlMediaControl::Settle(Device& device, Clock::time_point now) {
   if (!device.playing) return;
-  double played =
-      device.playedBefore + std::chrono::duration<double>(now - device.startedAt).count();
+  double played = device.playedBefore + std::chrono::duration<double>(now - device.startedAt).count();
   if (played < device.length) return;
   device.playing = false;
   device.playedBefore = device.length;

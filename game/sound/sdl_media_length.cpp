@@ -107,8 +107,7 @@ std::optional<double> MidiLengthSeconds(const std::vector<std::uint8_t>& file) {
   for (std::uint32_t track = 0; track < tracks && end - p >= 8;) {
     std::uint32_t length = BigEndian(p + 4, 4);
     const std::uint8_t* body = p + 8;
-    const std::uint8_t* bodyEnd =
-        static_cast<std::size_t>(end - body) < length ? end : body + length;
+    const std::uint8_t* bodyEnd = static_cast<std::size_t>(end - body) < length ? end : body + length;
     if (std::memcmp(p, "MTrk", 4) == 0) {
       lastTick = std::max(lastTick, TrackReader(body, bodyEnd).Read(tempos));
       ++track;
@@ -141,8 +140,7 @@ std::optional<double> MidiLengthSeconds(const std::vector<std::uint8_t>& file) {
 std::optional<double> WaveLengthSeconds(const std::vector<std::uint8_t>& file) {
   const std::uint8_t* p = file.data();
   const std::uint8_t* end = p + file.size();
-  if (file.size() < 12 || std::memcmp(p, "RIFF", 4) != 0 || std::memcmp(p + 8, "WAVE", 4) != 0)
-    return std::nullopt;
+  if (file.size() < 12 || std::memcmp(p, "RIFF", 4) != 0 || std::memcmp(p + 8, "WAVE", 4) != 0) return std::nullopt;
   p += 12;
   std::uint32_t bytesPerSecond = 0;
   while (end - p >= 8) {

@@ -76,9 +76,8 @@ TEST_F(SdlMediaControlTest, UnknownCommandsDevicesAndFilesAnswerNothing) {
 
 TEST_F(SdlMediaControlTest, AnEmptyDeviceFailsSilently) {
   auto media = Start();
-  for (const char* command :
-       {"open ", "open  type MPEGVideo2", "open  type MPEGVideo", "seek  to start", "play ",
-        "status  mode", "stop ", "close "})
+  for (const char* command : {"open ", "open  type MPEGVideo2", "open  type MPEGVideo", "seek  to start", "play ",
+                              "status  mode", "stop ", "close "})
     EXPECT_EQ(media->Send(command), "") << command;
 }
 
@@ -127,8 +126,7 @@ TEST_F(SdlMediaControlTest, MusicPlaysEndsOnTimeAndStartsAgain) {
   auto started = Clock::now();
   media->Send("play " + tune);
   EXPECT_EQ(media->Send("status " + tune + " mode"), "playing");
-  while (media->Send("status " + tune + " mode") == "playing" &&
-         Clock::now() - started < std::chrono::seconds(3))
+  while (media->Send("status " + tune + " mode") == "playing" && Clock::now() - started < std::chrono::seconds(3))
     Wait(0.02);
   double ended = std::chrono::duration<double>(Clock::now() - started).count();
   EXPECT_GE(ended, length - 0.05);
@@ -146,6 +144,26 @@ TEST_F(SdlMediaControlTest, MusicPlaysEndsOnTimeAndStartsAgain) {
   auto samples = Finish(media);
   // Silence would mean no soundfont was found; the project relies on one.
   EXPECT_GT(Peak(samples), 500);
+}
+
+TEST_F(SdlMediaControlTest, MusicStoppedAtTheEndOfAGameStartsAgainAtTheNext) {
+  std::string tune = Write("onestop.mid", Tune({60, 64, 67, 72, 76, 79, 84, 88}, 0.25));
+  auto media = Start();
+  media->Send("open " + tune);
+  media->Send("seek " + tune + " to start");
+  media->Send("play " + tune);
+  Wait(0.3);
+  media->Send("stop " + tune);
+  Wait(0.3);
+  std::size_t mark = fs::file_size(output_) / 2;  // samples written by now
+  media->Send("seek " + tune + " to start");
+  media->Send("play " + tune);
+  EXPECT_EQ(media->Send("status " + tune + " mode"), "playing");
+  Wait(0.3);
+  auto samples = Finish(media);
+  ASSERT_GT(samples.size(), mark);
+  EXPECT_LT(Peak(samples, mark - 4410, mark), 50);  // the stop silenced it
+  EXPECT_GT(TailPeak(samples, 0.15), 500);          // and the new start sounds
 }
 
 TEST_F(SdlMediaControlTest, SeekRewindsAndStopKeepsThePlace) {

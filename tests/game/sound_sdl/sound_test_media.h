@@ -36,8 +36,7 @@ inline void PutText(std::vector<std::uint8_t>& out, const char* text) {
 }
 
 // A RIFF/WAVE image of a sine tone, mono, 22,050 Hz, 16 or 8 bits.
-inline std::vector<std::uint8_t> ToneWave(double seconds, double frequency, double amplitude = 0.25,
-                                          int bits = 16) {
+inline std::vector<std::uint8_t> ToneWave(double seconds, double frequency, double amplitude = 0.25, int bits = 16) {
   const std::uint32_t rate = 22050;
   const std::uint32_t frames = static_cast<std::uint32_t>(seconds * rate);
   const std::uint32_t bytesPerFrame = bits / 8;
@@ -117,8 +116,8 @@ class TempFolder {
  public:
   TempFolder() {
     static int counter = 0;
-    path_ = fs::temp_directory_path() /
-            ("tobrek_sdl_sound_" + std::to_string(getpid()) + "_" + std::to_string(counter++));
+    path_ =
+        fs::temp_directory_path() / ("tobrek_sdl_sound_" + std::to_string(getpid()) + "_" + std::to_string(counter++));
     fs::remove_all(path_);
     fs::create_directories(path_);
   }
@@ -149,8 +148,7 @@ inline std::vector<std::int16_t> ReadSamples(const fs::path& file) {
   return samples;
 }
 
-inline int Peak(const std::vector<std::int16_t>& samples, std::size_t from = 0,
-                std::size_t to = SIZE_MAX) {
+inline int Peak(const std::vector<std::int16_t>& samples, std::size_t from = 0, std::size_t to = SIZE_MAX) {
   int peak = 0;
   for (std::size_t i = from; i < std::min(to, samples.size()); ++i)
     peak = std::max(peak, std::abs(static_cast<int>(samples[i])));
@@ -163,8 +161,6 @@ inline int TailPeak(const std::vector<std::int16_t>& samples, double seconds) {
   return Peak(samples, samples.size() > count ? samples.size() - count : 0);
 }
 
-inline void Wait(double seconds) {
-  std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
-}
+inline void Wait(double seconds) { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); }
 
 }  // namespace sound_test
