@@ -238,8 +238,7 @@ SaveError WriteSettingsFile(const std::filesystem::path& folder, const SettingsR
   return WriteBytes(folder, StoredTextToBytes(EncodeSettingsText(FormatSettingsRecord(record))), std::nullopt);
 }
 
-SaveError WriteSettingsFile(const std::filesystem::path& folder, const SettingsRecord& record,
-                            const SaveFault& fault) {
+SaveError WriteSettingsFile(const std::filesystem::path& folder, const SettingsRecord& record, const SaveFault& fault) {
   return WriteBytes(folder, StoredTextToBytes(EncodeSettingsText(FormatSettingsRecord(record))), fault);
 }
 

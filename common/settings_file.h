@@ -56,7 +56,6 @@ struct SaveFault {
   SaveStep step;
   int error;
 };
-SaveError WriteSettingsFile(const std::filesystem::path& folder, const SettingsRecord& record,
-                            const SaveFault& fault);
+SaveError WriteSettingsFile(const std::filesystem::path& folder, const SettingsRecord& record, const SaveFault& fault);
 
 }  // namespace tobrek

@@ -51,9 +51,14 @@ std::string FormatSettingsRecord(const SettingsRecord& record) {
   const std::string mines =
       record.mineIsRate ? "1/" + std::to_string(record.mineValue) : std::to_string(record.mineValue);
   const std::string lines[kRecordLines] = {
-      std::to_string(record.width),     std::to_string(record.height), std::to_string(record.hints),
-      std::to_string(record.timeLimit), mines,                         std::to_string(record.boardStyle),
-      std::to_string(record.launch),    std::to_string(record.mute),
+      std::to_string(record.width),
+      std::to_string(record.height),
+      std::to_string(record.hints),
+      std::to_string(record.timeLimit),
+      mines,
+      std::to_string(record.boardStyle),
+      std::to_string(record.launch),
+      std::to_string(record.mute),
   };
   std::string text;
   for (int i = 0; i < kRecordLines; ++i) {

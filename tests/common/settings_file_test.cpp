@@ -1,9 +1,8 @@
 #include "common/settings_file.h"
 
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
@@ -266,17 +265,17 @@ TEST_P(InjectedFaultTest, AbsentFileStaysAbsent) {
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, InjectedFaultTest,
-    ::testing::Values(
-        FaultCase{"CreateDenied", {SaveStep::CreateTemporary, EACCES}, SaveError::FolderNotWritable},
-        FaultCase{"CreateReadOnlyFileSystem", {SaveStep::CreateTemporary, EROFS}, SaveError::FolderNotWritable},
-        FaultCase{"CreateNoSpace", {SaveStep::CreateTemporary, ENOSPC}, SaveError::DiskFull},
-        FaultCase{"WriteNoSpace", {SaveStep::WriteBytes, ENOSPC}, SaveError::DiskFull},
-        FaultCase{"WriteOverQuota", {SaveStep::WriteBytes, EDQUOT}, SaveError::DiskFull},
-        FaultCase{"WriteInputOutput", {SaveStep::WriteBytes, EIO}, SaveError::Other},
-        FaultCase{"FlushNoSpace", {SaveStep::Flush, ENOSPC}, SaveError::DiskFull},
-        FaultCase{"FlushInputOutput", {SaveStep::Flush, EIO}, SaveError::Other},
-        FaultCase{"ReplaceDenied", {SaveStep::Replace, EACCES}, SaveError::FolderNotWritable},
-        FaultCase{"ReplaceBusy", {SaveStep::Replace, EBUSY}, SaveError::Other}),
+    ::testing::Values(FaultCase{"CreateDenied", {SaveStep::CreateTemporary, EACCES}, SaveError::FolderNotWritable},
+                      FaultCase{
+                          "CreateReadOnlyFileSystem", {SaveStep::CreateTemporary, EROFS}, SaveError::FolderNotWritable},
+                      FaultCase{"CreateNoSpace", {SaveStep::CreateTemporary, ENOSPC}, SaveError::DiskFull},
+                      FaultCase{"WriteNoSpace", {SaveStep::WriteBytes, ENOSPC}, SaveError::DiskFull},
+                      FaultCase{"WriteOverQuota", {SaveStep::WriteBytes, EDQUOT}, SaveError::DiskFull},
+                      FaultCase{"WriteInputOutput", {SaveStep::WriteBytes, EIO}, SaveError::Other},
+                      FaultCase{"FlushNoSpace", {SaveStep::Flush, ENOSPC}, SaveError::DiskFull},
+                      FaultCase{"FlushInputOutput", {SaveStep::Flush, EIO}, SaveError::Other},
+                      FaultCase{"ReplaceDenied", {SaveStep::Replace, EACCES}, SaveError::FolderNotWritable},
+                      FaultCase{"ReplaceBusy", {SaveStep::Replace, EBUSY}, SaveError::Other}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SettingsFileTest, FolderInPlaceOfDataIniIsNotReplaced) {

@@ -16,8 +16,8 @@ std::string Lines(const std::vector<std::string>& lines) {
   return text;
 }
 
-SettingsRecord Record(int width, int height, int hints, int timeLimit, bool mineIsRate, int mineValue,
-                      int boardStyle, int launch, int mute) {
+SettingsRecord Record(int width, int height, int hints, int timeLimit, bool mineIsRate, int mineValue, int boardStyle,
+                      int launch, int mute) {
   return {width, height, hints, timeLimit, mineIsRate, mineValue, boardStyle, launch, mute};
 }
 
@@ -69,7 +69,8 @@ INSTANTIATE_TEST_SUITE_P(Lines, MineLineTest,
                                            MineLineCase{"05", false, 5}, MineLineCase{"1/-3", true, -3}));
 
 TEST(SettingsRecordTest, LeadingZerosAndMinusAreNumbers) {
-  const std::optional<SettingsRecord> record = ParseSettingsRecord(Lines({"09", "010", "-1", "-0", "1/5", "02", "1", "0"}));
+  const std::optional<SettingsRecord> record =
+      ParseSettingsRecord(Lines({"09", "010", "-1", "-0", "1/5", "02", "1", "0"}));
   ASSERT_TRUE(record);
   EXPECT_EQ(record->width, 9);
   EXPECT_EQ(record->height, 10);
@@ -101,31 +102,32 @@ TEST_P(DamagedRecordTest, GivesNothing) { EXPECT_FALSE(ParseSettingsRecord(GetPa
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, DamagedRecordTest,
-    ::testing::Values(
-        DamagedCase{"Empty", ""}, DamagedCase{"SevenLines", Lines({"16", "16", "0", "0", "1/5", "1", "1"})},
-        DamagedCase{"LineFeedsOnly", "16\n16\n0\n0\n1/5\n1\n1\n0"},
-        DamagedCase{"LetterInANumber", Lines({"16", "1x", "0", "0", "1/5", "1", "1", "0"})},
-        DamagedCase{"HexNumber", Lines({"0x10", "16", "0", "0", "1/5", "1", "1", "0"})},
-        DamagedCase{"Blank", Lines({"16", " 16", "0", "0", "1/5", "1", "1", "0"})},
-        DamagedCase{"TrailingBlank", Lines({"16", "16", "0 ", "0", "1/5", "1", "1", "0"})},
-        DamagedCase{"EmptyLine", Lines({"16", "16", "", "0", "1/5", "1", "1", "0"})},
-        DamagedCase{"PlusSign", Lines({"+16", "16", "0", "0", "1/5", "1", "1", "0"})},
-        DamagedCase{"MinusAlone", Lines({"16", "16", "-", "0", "1/5", "1", "1", "0"})},
-        DamagedCase{"Fraction", Lines({"16", "16", "0", "1.5", "1/5", "1", "1", "0"})},
-        DamagedCase{"HugeNumber", Lines({"16", "16", "0", "2147483648", "1/5", "1", "1", "0"})},
-        DamagedCase{"HugeNegative", Lines({"16", "16", "-2147483649", "0", "1/5", "1", "1", "0"})},
-        DamagedCase{"VeryLongNumber", Lines({"16", "16", "0", std::string(400, '9'), "1/5", "1", "1", "0"})},
-        DamagedCase{"RateWithoutNumber", Lines({"16", "16", "0", "0", "1/", "1", "1", "0"})},
-        DamagedCase{"TwoSlashes", Lines({"16", "16", "0", "0", "1/5/2", "1", "1", "0"})},
-        DamagedCase{"CountNotANumber", Lines({"16", "16", "0", "0", "five", "1", "1", "0"})},
-        DamagedCase{"StyleNotANumber", Lines({"16", "16", "0", "0", "1/5", "s", "1", "0"})},
-        DamagedCase{"LaunchNotANumber", Lines({"16", "16", "0", "0", "1/5", "1", "yes", "0"})},
-        DamagedCase{"MuteNotANumber", Lines({"16", "16", "0", "0", "1/5", "1", "1", "no"})},
-        DamagedCase{"WidthZero", Lines({"0", "16", "0", "0", "1/5", "1", "1", "0"})},
-        DamagedCase{"HeightZero", Lines({"16", "0", "0", "0", "1/5", "1", "1", "0"})},
-        DamagedCase{"WidthNegative", Lines({"-16", "16", "0", "0", "1/5", "1", "1", "0"})},
-        DamagedCase{"Width1001", Lines({"1001", "16", "0", "0", "1/5", "1", "1", "0"})},
-        DamagedCase{"Height1001", Lines({"16", "1001", "0", "0", "1/5", "1", "1", "0"})}),
+    ::testing::Values(DamagedCase{"Empty", ""},
+                      DamagedCase{"SevenLines", Lines({"16", "16", "0", "0", "1/5", "1", "1"})},
+                      DamagedCase{"LineFeedsOnly", "16\n16\n0\n0\n1/5\n1\n1\n0"},
+                      DamagedCase{"LetterInANumber", Lines({"16", "1x", "0", "0", "1/5", "1", "1", "0"})},
+                      DamagedCase{"HexNumber", Lines({"0x10", "16", "0", "0", "1/5", "1", "1", "0"})},
+                      DamagedCase{"Blank", Lines({"16", " 16", "0", "0", "1/5", "1", "1", "0"})},
+                      DamagedCase{"TrailingBlank", Lines({"16", "16", "0 ", "0", "1/5", "1", "1", "0"})},
+                      DamagedCase{"EmptyLine", Lines({"16", "16", "", "0", "1/5", "1", "1", "0"})},
+                      DamagedCase{"PlusSign", Lines({"+16", "16", "0", "0", "1/5", "1", "1", "0"})},
+                      DamagedCase{"MinusAlone", Lines({"16", "16", "-", "0", "1/5", "1", "1", "0"})},
+                      DamagedCase{"Fraction", Lines({"16", "16", "0", "1.5", "1/5", "1", "1", "0"})},
+                      DamagedCase{"HugeNumber", Lines({"16", "16", "0", "2147483648", "1/5", "1", "1", "0"})},
+                      DamagedCase{"HugeNegative", Lines({"16", "16", "-2147483649", "0", "1/5", "1", "1", "0"})},
+                      DamagedCase{"VeryLongNumber",
+                                  Lines({"16", "16", "0", std::string(400, '9'), "1/5", "1", "1", "0"})},
+                      DamagedCase{"RateWithoutNumber", Lines({"16", "16", "0", "0", "1/", "1", "1", "0"})},
+                      DamagedCase{"TwoSlashes", Lines({"16", "16", "0", "0", "1/5/2", "1", "1", "0"})},
+                      DamagedCase{"CountNotANumber", Lines({"16", "16", "0", "0", "five", "1", "1", "0"})},
+                      DamagedCase{"StyleNotANumber", Lines({"16", "16", "0", "0", "1/5", "s", "1", "0"})},
+                      DamagedCase{"LaunchNotANumber", Lines({"16", "16", "0", "0", "1/5", "1", "yes", "0"})},
+                      DamagedCase{"MuteNotANumber", Lines({"16", "16", "0", "0", "1/5", "1", "1", "no"})},
+                      DamagedCase{"WidthZero", Lines({"0", "16", "0", "0", "1/5", "1", "1", "0"})},
+                      DamagedCase{"HeightZero", Lines({"16", "0", "0", "0", "1/5", "1", "1", "0"})},
+                      DamagedCase{"WidthNegative", Lines({"-16", "16", "0", "0", "1/5", "1", "1", "0"})},
+                      DamagedCase{"Width1001", Lines({"1001", "16", "0", "0", "1/5", "1", "1", "0"})},
+                      DamagedCase{"Height1001", Lines({"16", "1001", "0", "0", "1/5", "1", "1", "0"})}),
     [](const ::testing::TestParamInfo<DamagedCase>& info) { return std::string(info.param.name); });
 
 // Representative records of everything the settings program can write:
@@ -144,7 +146,8 @@ std::vector<SettingsRecord> WritableRecords() {
             records.push_back(Record(width, height, hint, time, true, rate, 1 + (rate % 3), rate % 2, (rate / 2) % 2));
           }
           for (int count : {10, 11, (width - 1) * (height - 1) / 2, (width - 1) * (height - 1)}) {
-            records.push_back(Record(width, height, hint, time, false, count, 1 + (count % 3), count % 2, (hint + 2) % 2));
+            records.push_back(
+                Record(width, height, hint, time, false, count, 1 + (count % 3), count % 2, (hint + 2) % 2));
           }
         }
       }

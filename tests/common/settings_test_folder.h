@@ -25,8 +25,7 @@ class SettingsTestFolder {
   ~SettingsTestFolder() {
     std::error_code ignored;
     // Permissions a test took away would stop the removal.
-    std::filesystem::permissions(path_, std::filesystem::perms::owner_all, std::filesystem::perm_options::add,
-                                 ignored);
+    std::filesystem::permissions(path_, std::filesystem::perms::owner_all, std::filesystem::perm_options::add, ignored);
     std::filesystem::remove_all(path_, ignored);
   }
   SettingsTestFolder(const SettingsTestFolder&) = delete;
