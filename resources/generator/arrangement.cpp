@@ -26,14 +26,18 @@ void AddNotes(Part& part, const std::vector<Note>& notes, double legato) {
 void Accent(std::vector<Note>& notes, int barTicks, int groupTicks, int strong, int medium, int weak) {
   for (Note& note : notes) {
     int change = weak;
-    if (note.tick % barTicks == 0) change = strong;
-    else if (note.tick % groupTicks == 0) change = medium;
+    if (note.tick % barTicks == 0)
+      change = strong;
+    else if (note.tick % groupTicks == 0)
+      change = medium;
     const int wobble = static_cast<int>((static_cast<unsigned>(note.tick) * 2654435761u >> 28) % 5) - 2;
     note.velocity = std::clamp(note.velocity + change + wobble, 1, 127);
   }
 }
 
-void Hit(Part& drums, int tick, int key, int velocity) { drums.notes.push_back({tick, kTicksPerQuarter / 4, key, velocity}); }
+void Hit(Part& drums, int tick, int key, int velocity) {
+  drums.notes.push_back({tick, kTicksPerQuarter / 4, key, velocity});
+}
 
 void Strum(Part& part, const std::vector<ChordSpan>& spans, const std::vector<std::vector<int>>& voicings,
            const std::vector<int>& offsets, int length, int velocity) {

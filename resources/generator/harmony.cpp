@@ -32,8 +32,8 @@ std::vector<std::vector<int>> Candidates(const Chord& chord, int low, int high) 
       return;
     }
     for (std::size_t i = from; i < keys.size(); ++i) {
-      const bool repeated = std::any_of(pick.begin(), pick.end(),
-                                        [&](int key) { return PitchClass(key) == PitchClass(keys[i]); });
+      const bool repeated =
+          std::any_of(pick.begin(), pick.end(), [&](int key) { return PitchClass(key) == PitchClass(keys[i]); });
       if (repeated) continue;
       pick.push_back(keys[i]);
       self(self, i + 1);
@@ -51,12 +51,18 @@ Chord ParseChord(std::string_view symbol) {
   Chord chord;
   chord.root = PitchClass(KeyNumber(std::string(symbol.substr(0, rootLength)) + "4"));
   const std::string_view quality = symbol.substr(rootLength);
-  if (quality.empty()) chord.intervals = {0, 4, 7};
-  else if (quality == "m") chord.intervals = {0, 3, 7};
-  else if (quality == "7") chord.intervals = {0, 4, 7, 10};
-  else if (quality == "maj7") chord.intervals = {0, 4, 7, 11};
-  else if (quality == "m7") chord.intervals = {0, 3, 7, 10};
-  else throw std::invalid_argument("unknown chord: " + std::string(symbol));
+  if (quality.empty())
+    chord.intervals = {0, 4, 7};
+  else if (quality == "m")
+    chord.intervals = {0, 3, 7};
+  else if (quality == "7")
+    chord.intervals = {0, 4, 7, 10};
+  else if (quality == "maj7")
+    chord.intervals = {0, 4, 7, 11};
+  else if (quality == "m7")
+    chord.intervals = {0, 3, 7, 10};
+  else
+    throw std::invalid_argument("unknown chord: " + std::string(symbol));
   return chord;
 }
 

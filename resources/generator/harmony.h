@@ -10,8 +10,8 @@
 namespace tobrek::media {
 
 struct Chord {
-  int root = 0;                 // pitch class, C = 0
-  std::vector<int> intervals;   // above the root, the root itself included as 0
+  int root = 0;                // pitch class, C = 0
+  std::vector<int> intervals;  // above the root, the root itself included as 0
 };
 
 struct ChordSpan {

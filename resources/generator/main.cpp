@@ -63,9 +63,12 @@ int main(int argc, char** argv) {
   try {
     for (int i = 1; i + 1 < argc; i += 2) {
       const std::string_view option = argv[i];
-      if (option == "--media-dir") WriteMedia(argv[i + 1]);
-      else if (option == "--explosion-source") WriteExplosion(argv[i + 1]);
-      else return Usage();
+      if (option == "--media-dir")
+        WriteMedia(argv[i + 1]);
+      else if (option == "--explosion-source")
+        WriteExplosion(argv[i + 1]);
+      else
+        return Usage();
     }
   } catch (const std::exception& error) {
     std::cerr << "tobrek_media_generator: " << error.what() << '\n';

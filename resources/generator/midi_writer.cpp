@@ -38,8 +38,9 @@ std::uint8_t Clamp7(int value) { return static_cast<std::uint8_t>(std::clamp(val
 // Events sorted by time, delta-coded, closed by end-of-track at the song's
 // length so that a player's loop restarts on the bar line.
 Bytes TrackChunk(std::vector<Event> events, int lengthTicks) {
-  std::stable_sort(events.begin(), events.end(),
-                   [](const Event& a, const Event& b) { return a.tick != b.tick ? a.tick < b.tick : a.order < b.order; });
+  std::stable_sort(events.begin(), events.end(), [](const Event& a, const Event& b) {
+    return a.tick != b.tick ? a.tick < b.tick : a.order < b.order;
+  });
   Bytes body;
   int now = 0;
   for (const Event& event : events) {
@@ -81,14 +82,16 @@ Bytes PartTrack(const Part& part, int lengthTicks) {
   const auto channel = static_cast<std::uint8_t>(part.channel);
   std::vector<Event> events;
   events.push_back({0, 0, TextMeta(0x03, part.name)});
-  if (part.channel != kPercussionChannel) events.push_back({0, 0, Bytes{std::uint8_t(0xC0 | channel), Clamp7(part.program)}});
+  if (part.channel != kPercussionChannel)
+    events.push_back({0, 0, Bytes{std::uint8_t(0xC0 | channel), Clamp7(part.program)}});
   events.push_back({0, 0, Bytes{std::uint8_t(0xB0 | channel), 7, Clamp7(part.volume)}});
   events.push_back({0, 0, Bytes{std::uint8_t(0xB0 | channel), 10, Clamp7(part.pan)}});
   events.push_back({0, 0, Bytes{std::uint8_t(0xB0 | channel), 91, Clamp7(part.reverb)}});
   for (const Note& note : part.notes) {
     const int end = std::min(note.tick + note.length, lengthTicks);
     if (note.tick < 0 || end <= note.tick) continue;
-    events.push_back({note.tick, 2, Bytes{std::uint8_t(0x90 | channel), Clamp7(note.key), Clamp7(std::max(1, note.velocity))}});
+    events.push_back(
+        {note.tick, 2, Bytes{std::uint8_t(0x90 | channel), Clamp7(note.key), Clamp7(std::max(1, note.velocity))}});
     events.push_back({end, 1, Bytes{std::uint8_t(0x80 | channel), Clamp7(note.key), 64}});
   }
   return TrackChunk(std::move(events), lengthTicks);

@@ -44,12 +44,23 @@ int LengthTicks(std::string_view length) {
   if (length.empty()) throw std::invalid_argument("empty length");
   int ticks = 0;
   switch (length[0]) {
-    case 'w': ticks = 4 * kTicksPerQuarter; break;
-    case 'h': ticks = 2 * kTicksPerQuarter; break;
-    case 'q': ticks = kTicksPerQuarter; break;
-    case 'e': ticks = kTicksPerQuarter / 2; break;
-    case 's': ticks = kTicksPerQuarter / 4; break;
-    default: throw std::invalid_argument("bad length: " + std::string(length));
+    case 'w':
+      ticks = 4 * kTicksPerQuarter;
+      break;
+    case 'h':
+      ticks = 2 * kTicksPerQuarter;
+      break;
+    case 'q':
+      ticks = kTicksPerQuarter;
+      break;
+    case 'e':
+      ticks = kTicksPerQuarter / 2;
+      break;
+    case 's':
+      ticks = kTicksPerQuarter / 4;
+      break;
+    default:
+      throw std::invalid_argument("bad length: " + std::string(length));
   }
   if (length.size() == 2 && length[1] == '.') return ticks * 3 / 2;
   if (length.size() != 1) throw std::invalid_argument("bad length: " + std::string(length));

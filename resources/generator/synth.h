@@ -9,10 +9,10 @@ namespace tobrek::media {
 enum class Wave { Sine, SoftSquare };
 
 struct Tone {
-  double start = 0;       // seconds into the buffer
-  double length = 0.1;    // seconds, the release included
+  double start = 0;     // seconds into the buffer
+  double length = 0.1;  // seconds, the release included
   double startHz = 440;
-  double endHz = 440;     // the pitch glides exponentially from start to end
+  double endHz = 440;  // the pitch glides exponentially from start to end
   Wave wave = Wave::Sine;
   double amplitude = 0.5;
   double attack = 0.004;  // seconds of linear rise

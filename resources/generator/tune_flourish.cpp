@@ -13,8 +13,7 @@ constexpr const char* kMelody =
     "C5:q G4:e. G4:s C5:q E5:q | A5:q. G5:e E5:q C5:q | D5:q F5:q B4:q D5:q | C5:h. r:q |"
     "A5:q. G5:e F5:q C5:q | E5:q. D5:e C5:q G4:q | F#5:q. E5:e D5:q A4:q | B4:e C5:e D5:e E5:e F5:q D5:q |"
     "C5:q G4:e. G4:s C5:q E5:q | A5:q. G5:e E5:q C5:q | F5:e E5:e D5:e C5:e D5:q B4:q | C5:q G4:q C5:h";
-constexpr const char* kChords =
-    "G7 | C | Am | F | G | C | Am | Dm G | C | F | C | D7 | G7 | C | Am | F G | C";
+constexpr const char* kChords = "G7 | C | Am | F | G | C | Am | Dm G | C | F | C | D7 | G7 | C | Am | F G | C";
 
 constexpr int kBassDrum = 36, kSnare = 38, kCrash = 49;
 

@@ -12,8 +12,7 @@ constexpr const char* kMelody =
     "D5:q. B4:e G4:q B4:q | G5:h E5:q B4:q | C5:q E5:q D5:q F#5:q | G5:w |"
     "E5:q. F#5:e G5:q E5:q | F#5:q. E5:e D5:h | D5:q. E5:e F#5:q D5:q | E5:h B4:h |"
     "C5:q. D5:e E5:q G5:q | A5:h F#5:q D5:q | E5:q C5:q D5:q C5:q | B4:h G4:h";
-constexpr const char* kChords =
-    "G | G | Em | C | D | G | Em | Am D | G | C | D | Bm | Em | C | D | C D7 | G";
+constexpr const char* kChords = "G | G | Em | C | D | G | Em | Am D | G | C | D | Bm | Em | C | D | C D7 | G";
 
 constexpr int kSideStick = 37, kClosedHat = 42;
 

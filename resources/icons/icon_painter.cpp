@@ -111,7 +111,8 @@ int main(int argc, char** argv) {
   }
   const QString folder = QString::fromLocal8Bit(argv[1]);
   QDir().mkpath(folder);
-  const bool ok = GameIcon().save(folder + "/tobrek.png", "PNG") && SettingsIcon().save(folder + "/settings.png", "PNG");
+  const bool ok =
+      GameIcon().save(folder + "/tobrek.png", "PNG") && SettingsIcon().save(folder + "/settings.png", "PNG");
   if (!ok) std::fprintf(stderr, "tobrek_icon_painter: cannot write into %s\n", argv[1]);
   return ok ? 0 : 1;
 }

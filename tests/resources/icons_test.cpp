@@ -1,7 +1,8 @@
 // The two programs' icons that the build draws: square PNG pictures that
 // are neither empty nor fully transparent.
-#include <QImage>
 #include <gtest/gtest.h>
+
+#include <QImage>
 
 #include "resources/sound_file_readers.h"
 

@@ -40,9 +40,9 @@ struct MidiSummary {
   double seconds = 0;
   int noteOns = 0;
   int unmatchedNotes = 0;
-  std::map<int, int> programs;      // channel -> program
+  std::map<int, int> programs;  // channel -> program
   std::map<int, int> notesByChannel;
-  std::vector<int> firstChannelKeys;  // pitches of channel 0 in order
+  std::vector<int> firstChannelKeys;    // pitches of channel 0 in order
   int lowestKey = 127, highestKey = 0;  // of the pitched channels
 };
 
@@ -219,8 +219,10 @@ inline WavSound ReadWav(const Bytes& file) {
       sound.dataBytes = size;
       const int step = sound.channels * sound.bitsPerSample / 8;
       for (std::size_t i = 0; step > 0 && i + step <= size; i += step) {
-        if (sound.bitsPerSample == 8) sound.samples.push_back((file[body + i] - 128) / 128.0);
-        else sound.samples.push_back(static_cast<std::int16_t>(le(body + i, 2)) / 32768.0);
+        if (sound.bitsPerSample == 8)
+          sound.samples.push_back((file[body + i] - 128) / 128.0);
+        else
+          sound.samples.push_back(static_cast<std::int16_t>(le(body + i, 2)) / 32768.0);
       }
     }
     at = body + size + (size % 2);
