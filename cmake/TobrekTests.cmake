@@ -1,6 +1,7 @@
 # One test binary per *_test.cpp of the folder that calls this, so that a
 # test file builds and runs on its own. Each is linked with the shared test
-# main and labelled for ctest -L (unit, widget, sound, e2e).
+# main (which also sets the tests' environment) and labelled for ctest -L
+# (unit, widget, sound, e2e).
 function(tobrek_add_test_folder prefix label)
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
   foreach(source ${sources})
@@ -12,7 +13,6 @@ function(tobrek_add_test_folder prefix label)
     gtest_discover_tests(${name}
       DISCOVERY_MODE PRE_TEST
       DISCOVERY_TIMEOUT 60
-      PROPERTIES LABELS ${label}
-                 ENVIRONMENT "QT_QPA_PLATFORM=offscreen;SDL_AUDIODRIVER=dummy;TOBREK_SOURCE_DIR=${CMAKE_SOURCE_DIR};TOBREK_BINARY_DIR=${CMAKE_BINARY_DIR}")
+      PROPERTIES LABELS ${label})
   endforeach()
 endfunction()

@@ -101,6 +101,14 @@ void Form1::PlaceControls() {
   Command1->setGeometry(32, 304, 81, 33);
   Command2->setGeometry(144, 304, 81, 33);
 
+  // The boxes are disabled so nobody types into them, yet the values are
+  // what the window is about: keep them in the normal text colour.
+  for (QLineEdit* box : {Text1, Text2, Text3, Text4, Text5}) {
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Disabled, QPalette::Text, palette.color(QPalette::Active, QPalette::Text));
+    box->setPalette(palette);
+  }
+
   mineGroup_->addButton(Option1);
   mineGroup_->addButton(Option2);
   styleGroup_->addButton(Option3);

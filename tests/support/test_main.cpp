@@ -1,7 +1,7 @@
-// Shared main of every test binary: a QApplication on the offscreen platform
-// unless the caller chose another, so window tests need no display.
+// Shared main of every test binary. It sets the environment the tests
+// expect, unless the caller chose otherwise: windows on the offscreen
+// platform, no sound device, and where the source and build trees lie.
 #include <QApplication>
-#include <QFont>
 #include <cstdlib>
 
 #include <gtest/gtest.h>
@@ -10,6 +10,9 @@
 
 int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  setenv("TOBREK_SOURCE_DIR", TOBREK_SOURCE_DIR_DEFAULT, 0);
+  setenv("TOBREK_BINARY_DIR", TOBREK_BINARY_DIR_DEFAULT, 0);
   testing::InitGoogleTest(&argc, argv);
   QApplication app(argc, argv);
   tobrek::ui::InstallFontSubstitutions();
