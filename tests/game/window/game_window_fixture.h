@@ -1,0 +1,165 @@
+#pragma once
+// A game window on the offscreen platform with recording sound, a chosen
+// Data.ini and boards dealt from scripted draws.
+#include <QApplication>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/settings_codec.h"
+#include "common/settings_file.h"
+#include "game/game_window.h"
+#include "support/fake_media_control.h"
+#include "support/fake_wave_player.h"
+
+namespace game {
+
+// Reaches the window's private state for the tests.
+class Form1Probe {
+ public:
+  explicit Form1Probe(Form1& window) : w(window) {}
+  int GameOver() const { return w.GameOver; }
+  int HintsLeft() const { return w.HintsLeft; }
+  int TimeLeft() const { return w.TimeLeft; }
+  int PressedCol() const { return w.PressedCol; }
+  int PressedRow() const { return w.PressedRow; }
+  int MineRate() const { return w.MineRate; }
+  int MineCount() const { return w.MineCount; }
+  int SoundOff() const { return w.SoundOff; }
+  QLabel& Label1() const { return *w.Label1; }
+  QLabel& Label2() const { return *w.Label2; }
+  QPushButton& Command1() const { return *w.Command1; }
+  QTimer& Timer1() const { return w.Timer1; }
+  QTimer& Timer2() const { return w.Timer2; }
+  const TileSheet& Sheet() const { return w.Picture1; }
+  Board& CurrentBoard() const { return w.board_; }
+  const GameSound& Sound() const { return w.sound_; }
+
+ private:
+  Form1& w;
+};
+
+// Hands out the queued draws, then those of a seeded generator (a fixed
+// fallback would make count mode search forever).
+class QueuedThenSeeded : public RandomSource {
+ public:
+  void Push(double draw) { queued_.push_back(draw); }
+  double Next() override {
+    if (queued_.empty()) return seeded_.Next();
+    const double draw = queued_.front();
+    queued_.pop_front();
+    return draw;
+  }
+
+ private:
+  std::deque<double> queued_;
+  SeededRandom seeded_{12345};
+};
+
+// The draws that make count mode lay mines exactly on `mines`.
+inline std::deque<double> DrawsLaying(int width, int height, const std::vector<Cell>& mines) {
+  std::deque<double> draws;
+  for (const Cell& mine : mines) {
+    draws.push_back((mine.column - 0.5) / width);
+    draws.push_back((mine.row - 0.5) / height);
+  }
+  return draws;
+}
+
+class GameWindowTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    media.ReplyToPrefix("status ", "playing");
+    folder_ = std::filesystem::temp_directory_path() /
+              ("tobrek-window-" + std::to_string(::getpid()) + "-" + std::to_string(counter_++));
+    std::filesystem::create_directories(folder_ / "system" / "Media");
+  }
+  void TearDown() override {
+    window.reset();
+    std::filesystem::remove_all(folder_);
+  }
+
+  // Puts a Data.ini (or another name) holding this plain text in the
+  // game's folder, in the stored form, byte for byte.
+  void WriteRawSettings(const std::string& plain, const std::string& name = tobrek::kSettingsFileName) {
+    std::filesystem::remove(folder_ / tobrek::kSettingsFileName);
+    const auto bytes = tobrek::StoredTextToBytes(tobrek::EncodeSettingsText(plain));
+    std::ofstream(folder_ / name, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  }
+
+  // Opens the game with these settings (none: no Data.ini), its first board
+  // dealt from `draws`.
+  Form1& Open(std::optional<tobrek::SettingsRecord> settings, std::deque<double> draws = {}) {
+    window.reset();
+    if (settings) EXPECT_EQ(tobrek::WriteSettingsFile(folder_, *settings), tobrek::SaveError::None);
+    for (double draw : draws) random.Push(draw);
+    window = std::make_unique<Form1>(GameServices{media, wavePlayer, random, (folder_ / "system").string(), folder_,
+                                                  {}, folder_ / "Tobrek", std::vector<std::uint8_t>(100, 0x80)});
+    window->show();
+    probe = std::make_unique<Form1Probe>(*window);
+    log.clear();
+    return *window;
+  }
+
+  // A count-mode board of the given size with mines exactly where asked.
+  Form1& OpenBoard(int width, int height, const std::vector<Cell>& mines, tobrek::SettingsRecord settings = {}) {
+    settings.width = width;
+    settings.height = height;
+    settings.mineIsRate = false;
+    settings.mineValue = static_cast<int>(mines.size());
+    return Open(settings, DrawsLaying(width, height, mines));
+  }
+
+  // Deals the next board (after a finished game) with mines exactly here.
+  void QueueNextBoard(const std::vector<Cell>& mines) {
+    for (double draw : DrawsLaying(window->MassX, window->MassY, mines)) random.Push(draw);
+  }
+
+  static QPoint CentreOf(int row, int column) { return {32 * column + 16, 32 * row + 16}; }
+
+  void Press(Qt::MouseButton button, QPoint at) { QTest::mousePress(window.get(), button, {}, at); }
+  void Release(Qt::MouseButton button, QPoint at) { QTest::mouseRelease(window.get(), button, {}, at); }
+  void Click(Qt::MouseButton button, int row, int column) {
+    Press(button, CentreOf(row, column));
+    Release(button, CentreOf(row, column));
+  }
+  void Move(QPoint at, Qt::MouseButtons held) {
+    QMouseEvent event(QEvent::MouseMove, QPointF(at), window->mapToGlobal(QPointF(at)), Qt::NoButton, held,
+                      Qt::NoModifier);
+    QApplication::sendEvent(window.get(), &event);
+  }
+
+  // The client area as the user sees it.
+  QImage Screen() const { return window->Surface().Image(); }
+
+  // True when the cell shows exactly the tile's pixels.
+  bool Shows(int row, int column, Tile tile) const {
+    const QPoint from = TilePosition(tile);
+    return Screen().copy(32 * column, 32 * row, 32, 32) == probe->Sheet().Surface().Image().copy(from.x(), from.y(), 32, 32);
+  }
+
+  int State(int row, int column) const { return probe->CurrentBoard().CellState(row, column); }
+
+  std::vector<std::string> log;
+  tobrek::testing::FakeMediaControl media{log};
+  tobrek::testing::FakeWavePlayer wavePlayer{log};
+  QueuedThenSeeded random;
+  std::unique_ptr<Form1> window;
+  std::unique_ptr<Form1Probe> probe;
+
+ private:
+  std::filesystem::path folder_;
+  static inline int counter_ = 0;
+};
+
+}  // namespace game
