@@ -14,9 +14,18 @@ namespace {
 
 constexpr int kCellSize = 32;
 
-// Child controls keep the system's own colours, not the black board.
+// Child controls keep the system's own colours, not the black board. Every
+// role is set explicitly: roles left unset would be inherited from the
+// window, whose background is black.
 void UseSystemColours(QWidget& widget) {
-  widget.setPalette(QApplication::palette());
+  QPalette palette = QApplication::palette();
+  for (int group = 0; group < QPalette::NColorGroups; ++group)
+    for (int role = 0; role < QPalette::NColorRoles; ++role) {
+      const auto g = static_cast<QPalette::ColorGroup>(group);
+      const auto r = static_cast<QPalette::ColorRole>(role);
+      palette.setColor(g, r, palette.color(g, r));
+    }
+  widget.setPalette(palette);
   widget.setAutoFillBackground(true);
 }
 
@@ -36,6 +45,7 @@ Form1::Form1(GameServices services, QWidget* parent)
   Label1 = new QLabel(this);
   Label2 = new QLabel(this);
   Command1 = new QPushButton(this);
+  UseSystemColours(*Command1);
   Command1->hide();
   connect(Command1, &QPushButton::clicked, this, &Form1::Command1Click);
   connect(&Timer1, &QTimer::timeout, this, &Form1::Timer1Tick);

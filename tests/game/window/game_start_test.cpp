@@ -15,6 +15,11 @@ TEST_F(GameWindowTest, DefaultsOpenASixteenBySixteenBoardAllCovered) {
   EXPECT_EQ(probe->Label1().text(), QStringLiteral("爆弾の出現率 1/5"));
   EXPECT_EQ(probe->Label1().pos(), QPoint(6, 6));
   EXPECT_TRUE(probe->Label1().isVisible());
+  // On screen the label is an opaque box in the system colours over the margin.
+  const QImage shown = game.grab().toImage();
+  const QRect label = probe->Label1().geometry();
+  EXPECT_GT(label.width(), 100);
+  EXPECT_EQ(shown.pixel(label.left() + 1, label.top() + 1), QApplication::palette().color(QPalette::Window).rgb());
   EXPECT_FALSE(probe->Label2().isVisible());
   EXPECT_FALSE(probe->Command1().isVisible());
   EXPECT_EQ(probe->MineRate(), 5);
