@@ -14,6 +14,8 @@ cp "$TOBREK_BINARY_DIR/bin/Tobrek" "$TOBREK_BINARY_DIR/bin/設定" "$E2E_BIN/" 2
 ln -s "$TOBREK_BINARY_DIR/share/tobrek" "$E2E_ROOT/app/share/tobrek"
 export HOME="$E2E_ROOT/home"
 export XDG_CONFIG_HOME="$HOME/.config"
+export XDG_RUNTIME_DIR="$E2E_ROOT/run"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
 export SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
 unset TOBREK_WINDOWS_DIR
 
