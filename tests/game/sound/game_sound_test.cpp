@@ -499,4 +499,12 @@ TEST(Fakes, ScriptedRandomRepeatsLastOrFallback) {
   EXPECT_EQ(none.Next(), 0.0);
 }
 
+TEST(Fakes, ScriptedRandomCanContinueSeeded) {
+  ScriptedRandom random({0.5}, 0.5);
+  random.ContinueSeeded(7);
+  EXPECT_EQ(random.Next(), 0.5);
+  game::SeededRandom same(7);
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(random.Next(), same.Next());
+}
+
 }  // namespace
