@@ -21,6 +21,7 @@
 #include "game/game_window.h"
 #include "support/fake_media_control.h"
 #include "support/fake_wave_player.h"
+#include "support/scripted_random.h"
 
 namespace game {
 
@@ -49,23 +50,6 @@ class Form1Probe {
   Form1& w;
 };
 
-// Hands out the queued draws, then those of a seeded generator (a fixed
-// fallback would make count mode search forever).
-class QueuedThenSeeded : public RandomSource {
- public:
-  void Push(double draw) { queued_.push_back(draw); }
-  double Next() override {
-    if (queued_.empty()) return seeded_.Next();
-    const double draw = queued_.front();
-    queued_.pop_front();
-    return draw;
-  }
-
- private:
-  std::deque<double> queued_;
-  SeededRandom seeded_{12345};
-};
-
 // The draws that make count mode lay mines exactly on `mines`.
 inline std::deque<double> DrawsLaying(int width, int height, const std::vector<Cell>& mines) {
   std::deque<double> draws;
@@ -80,6 +64,8 @@ class GameWindowTest : public testing::Test {
  protected:
   void SetUp() override {
     media.ReplyToPrefix("status ", "playing");
+    // Past the queued draws a fixed value would make count mode search forever.
+    random.ContinueSeeded(12345);
     folder_ = std::filesystem::temp_directory_path() /
               ("tobrek-window-" + std::to_string(::getpid()) + "-" + std::to_string(counter_++));
     std::filesystem::create_directories(folder_ / "system" / "Media");
@@ -153,7 +139,7 @@ class GameWindowTest : public testing::Test {
   std::vector<std::string> log;
   tobrek::testing::FakeMediaControl media{log};
   tobrek::testing::FakeWavePlayer wavePlayer{log};
-  QueuedThenSeeded random;
+  tobrek::testing::ScriptedRandom random;
   std::unique_ptr<Form1> window;
   std::unique_ptr<Form1Probe> probe;
 
