@@ -87,7 +87,9 @@ class GameWindowTest : public testing::Test {
   // dealt from `draws`.
   Form1& Open(std::optional<tobrek::SettingsRecord> settings, std::deque<double> draws = {}) {
     window.reset();
-    if (settings) EXPECT_EQ(tobrek::WriteSettingsFile(folder_, *settings), tobrek::SaveError::None);
+    if (settings) {
+      EXPECT_EQ(tobrek::WriteSettingsFile(folder_, *settings), tobrek::SaveError::None);
+    }
     for (double draw : draws) random.Push(draw);
     window = std::make_unique<Form1>(GameServices{media, wavePlayer, random, (folder_ / "system").string(), folder_,
                                                   {}, folder_ / "Tobrek", std::vector<std::uint8_t>(100, 0x80)});
