@@ -12,4 +12,8 @@ std::filesystem::path RunningExecutablePath() {
 
 std::filesystem::path ExecutableFolder() { return RunningExecutablePath().parent_path(); }
 
+std::filesystem::path DataFolder() {
+  return (ExecutableFolder() / ".." / "share" / "tobrek").lexically_normal();
+}
+
 }  // namespace tobrek

@@ -11,4 +11,7 @@ std::filesystem::path RunningExecutablePath();
 // The folder that holds the running executable.
 std::filesystem::path ExecutableFolder();
 
+// The data folder installed with the programs: bin/../share/tobrek.
+std::filesystem::path DataFolder();
+
 }  // namespace tobrek

@@ -1,9 +1,8 @@
 // Tobrek: the game.
 #include <QApplication>
-#include <QStandardPaths>
 
 #include "common/executable_path.h"
-#include "common/ui/fonts.h"
+#include "common/ui/program_setup.h"
 #include "game/game_window.h"
 #include "game/sound/sdl_sound.h"
 #include "game/sound/system_folder.h"
@@ -11,14 +10,14 @@
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  tobrek::ui::InstallFontSubstitutions();
+  tobrek::ui::SetUpProgram(QStringLiteral("tobrek"));
 
   auto audio = game::MakeSdlAudioDevice();
   auto media = game::MakeSdlMediaControl(audio);
   auto wavePlayer = game::MakeSdlWavePlayer(audio);
   game::SeededRandom random(game::SecondsSinceMidnight());
   game::Form1 window({*media, *wavePlayer, random, game::SystemFolder(), tobrek::ExecutableFolder(),
-                      QStandardPaths::writableLocation(QStandardPaths::DesktopLocation).toStdString(),
+                      tobrek::ui::DesktopFolder(),
                       tobrek::RunningExecutablePath(), tobrek::LoadExplosionResource()});
   window.CenterOnPrimaryScreen();
   window.show();

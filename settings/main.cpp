@@ -1,25 +1,21 @@
 // 設定: the settings program. It edits Data.ini beside itself and may
 // start the game that lies in the same folder.
 #include <QApplication>
-#include <QFile>
-#include <QStandardPaths>
 
 #include "common/executable_path.h"
-#include "common/ui/fonts.h"
+#include "common/ui/program_setup.h"
 #include "settings/game_launcher.h"
 #include "settings/message_sink.h"
 #include "settings/settings_window.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  tobrek::ui::InstallFontSubstitutions();
+  tobrek::ui::SetUpProgram(QStringLiteral("settings"));
 
-  const std::filesystem::path desktop =
-      QFile::encodeName(QStandardPaths::writableLocation(QStandardPaths::DesktopLocation)).toStdString();
   settings::ProcessLauncher launcher;
   settings::MessageBoxSink messages;
   settings::Form1 window({.settingsFolder = tobrek::ExecutableFolder(),
-                          .desktopFolder = desktop,
+                          .desktopFolder = tobrek::ui::DesktopFolder(),
                           .executable = tobrek::RunningExecutablePath(),
                           .launcher = &launcher,
                           .messages = &messages});

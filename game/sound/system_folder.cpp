@@ -13,7 +13,7 @@ std::string SystemFolder() {
   if (chosen != nullptr && *chosen != '\0') return chosen;
 
   // The data folder installed beside the programs.
-  std::string folder = (tobrek::ExecutableFolder() / ".." / "share" / "tobrek").lexically_normal().string();
+  std::string folder = tobrek::DataFolder().string();
   // Media paths are joined on with a separator of their own.
   while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
   return folder;

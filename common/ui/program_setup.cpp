@@ -1,0 +1,26 @@
+#include "common/ui/program_setup.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QIcon>
+#include <QStandardPaths>
+
+#include "common/executable_path.h"
+#include "common/ui/fonts.h"
+
+namespace tobrek::ui {
+
+void SetUpProgram(const QString& iconName) {
+  InstallFontSubstitutions();
+  const auto icon = DataFolder() / "icons" / (iconName.toStdString() + ".png");
+  std::error_code error;
+  if (std::filesystem::is_regular_file(icon, error)) {
+    QApplication::setWindowIcon(QIcon(QFile::decodeName(icon.c_str())));
+  }
+}
+
+std::filesystem::path DesktopFolder() {
+  return QFile::encodeName(QStandardPaths::writableLocation(QStandardPaths::DesktopLocation)).toStdString();
+}
+
+}  // namespace tobrek::ui
