@@ -12,7 +12,7 @@ read -r x y < <(window_position "$window")
 [ $(( (screen_w - 576) / 2 - x )) -le 8 ] && [ $(( x - (screen_w - 576) / 2 )) -le 8 ] || fail "x $x not centred"
 [ $(( (screen_h - 576) / 2 - y )) -le 40 ] && [ $(( y - (screen_h - 576) / 2 )) -le 40 ] || fail "y $y not centred"
 
-shot=$(shoot "$window" tobrek)
+shot=$(shoot "$window" tobrek-start)
 expect_eq "$(pixel "$shot" 10 500)" "0,0,0" "margin"
 expect_eq "$(pixel "$shot" 560 300)" "0,0,0" "right margin"
 # Every cell is the covered tile: its inside is the face colour, its

@@ -7,11 +7,19 @@ set -euo pipefail
 : "${DISPLAY:?the end-to-end tests need an X server; scripts/test starts one}"
 
 E2E_ROOT=$(mktemp -d)
-E2E_BIN="$E2E_ROOT/app/bin"
 E2E_PIDS=()
-mkdir -p "$E2E_BIN" "$E2E_ROOT/app/share" "$E2E_ROOT/home/Desktop" "$E2E_ROOT/shots"
-cp "$TOBREK_BINARY_DIR/bin/Tobrek" "$TOBREK_BINARY_DIR/bin/設定" "$E2E_BIN/" 2>/dev/null || cp "$TOBREK_BINARY_DIR/bin/Tobrek" "$E2E_BIN/"
-ln -s "$TOBREK_BINARY_DIR/share/tobrek" "$E2E_ROOT/app/share/tobrek"
+
+# install_programs FOLDER: copies both programs to FOLDER/bin with the data
+# folder linked beside it, as an installation lays them out.
+install_programs() {
+  mkdir -p "$1/bin" "$1/share"
+  cp "$TOBREK_BINARY_DIR/bin/Tobrek" "$TOBREK_BINARY_DIR/bin/設定" "$1/bin/"
+  ln -s "$TOBREK_BINARY_DIR/share/tobrek" "$1/share/tobrek"
+}
+
+E2E_BIN="$E2E_ROOT/app/bin"
+install_programs "$E2E_ROOT/app"
+mkdir -p "$E2E_ROOT/home/Desktop" "$E2E_ROOT/shots"
 export HOME="$E2E_ROOT/home"
 export XDG_CONFIG_HOME="$HOME/.config"
 export XDG_RUNTIME_DIR="$E2E_ROOT/run"
@@ -23,6 +31,11 @@ e2e_cleanup() {
   local pid
   for pid in "${E2E_PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
   for pid in "${E2E_PIDS[@]}"; do wait "$pid" 2>/dev/null || true; done
+  # Processes that are not our children (a game that 設定 started) cannot
+  # be waited for; give them a moment to go before their folder does.
+  for pid in "${E2E_PIDS[@]}"; do
+    for _ in $(seq 20); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+  done
   # Keep the screenshots of a run for a look afterwards.
   mkdir -p "$TOBREK_BINARY_DIR/screenshots"
   cp "$E2E_ROOT/shots/"*.png "$TOBREK_BINARY_DIR/screenshots/" 2>/dev/null || true
@@ -30,8 +43,18 @@ e2e_cleanup() {
 }
 trap e2e_cleanup EXIT
 
+# An X server resets when its last client leaves and drops the clients
+# that connect meanwhile; one idle connection held for the whole test
+# keeps it from resetting between two programs.
+xdotool sleep 600 &
+E2E_PIDS+=("$!")
+
 fail() {
   echo "FAIL: $*" >&2
+  local log
+  for log in "$E2E_ROOT"/*.log; do
+    [ -s "$log" ] && { echo "--- ${log##*/}:" >&2; tail -n 20 "$log" >&2; }
+  done
   exit 1
 }
 
@@ -94,4 +117,66 @@ click() {
 
 expect_eq() {
   [ "$1" = "$2" ] || fail "${3:-value}: got '$1', expected '$2'"
+}
+
+# wait_until WHAT COMMAND...: polls COMMAND for up to 5 s.
+wait_until() {
+  local what=$1
+  shift
+  for _ in $(seq 50); do
+    "$@" && return 0
+    sleep 0.1
+  done
+  fail "timed out waiting for $what"
+}
+
+# wait_exit PID: waits until the program has ended.
+wait_exit() {
+  local state
+  for _ in $(seq 50); do
+    state=$(sed -n 's/^State:[[:space:]]*\(.\).*/\1/p' "/proc/$1/status" 2>/dev/null || true)
+    [ -z "$state" ] || [ "$state" = Z ] && return 0
+    sleep 0.1
+  done
+  fail "pid $1 is still running"
+}
+
+# running PATH: prints the ids of the processes running the executable PATH.
+running() {
+  local exe
+  for exe in /proc/[0-9]*/exe; do
+    [ "$(readlink "$exe" 2>/dev/null)" = "$1" ] && { exe=${exe#/proc/}; echo "${exe%/exe}"; }
+  done
+  return 0
+}
+
+# wait_started PATH: waits for a process that runs PATH and was not started
+# by start_program (the game that 設定 starts); sets PID and ends it at exit.
+wait_started() {
+  for _ in $(seq 50); do
+    PID=$(running "$1" | head -n 1)
+    [ -n "$PID" ] && { E2E_PIDS+=("$PID"); return 0; }
+    sleep 0.1
+  done
+  fail "$1 was not started"
+}
+
+# settings_bytes LINE...: prints the stored form of the settings record
+# made of LINEs: each character as four upper-case hex digits of 0xFFFF
+# minus its code, all joined, the whole reversed, in UTF-16LE.
+settings_bytes() {
+  local text="" line hex="" stored="" code k
+  for line in "$@"; do text+="${text:+$'\r\n'}$line"; done
+  for ((k = 0; k < ${#text}; k++)); do
+    printf -v code '%d' "'${text:k:1}"
+    printf -v hex '%s%04X' "$hex" $((0xFFFF - code))
+  done
+  for ((k = ${#hex} - 1; k >= 0; k--)); do stored+=${hex:k:1}; done
+  for ((k = 0; k < ${#stored}; k++)); do printf '%s\0' "${stored:k:1}"; done
+}
+
+# write_settings WIDTH HEIGHT HINTS TIME MINES STYLE LAUNCH MUTE: Data.ini
+# beside the programs.
+write_settings() {
+  settings_bytes "$@" > "$E2E_BIN/Data.ini"
 }
