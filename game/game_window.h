@@ -82,7 +82,8 @@ class Form1 : public tobrek::ui::SurfaceWindow {
   void LoseOnMine(int row, int column);
   void TimeOut();
   void ShowMinesAfterLoss(Tile mineTile);
-  void PlayLossSoundUnlessReplaced(std::uint64_t board);
+  // The end both losses share: captions, timers, pending events, the sound.
+  void FinishLoss();
   bool CellAt(float x, float y, int& row, int& column) const;
 
   // Countdown.

@@ -1,6 +1,4 @@
 // The time limit: the countdown caption, its tick and the time-out loss.
-#include <QCoreApplication>
-
 #include "game/game_window.h"
 
 namespace game {
@@ -32,14 +30,7 @@ void Form1::Timer2Tick() {
 
 void Form1::TimeOut() {
   ShowMinesAfterLoss(Tile::ExplodedMine);
-  setWindowTitle(QStringLiteral("ゲームオーバー"));
-  GameOver = 1;
-  Command1->hide();
-  Timer2.stop();
-  const std::uint64_t board = boardsDealt_;
-  QCoreApplication::processEvents();
-  PlayLossSoundUnlessReplaced(board);
-  Refresh();
+  FinishLoss();
 }
 
 }  // namespace game

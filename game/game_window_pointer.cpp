@@ -198,23 +198,24 @@ void Form1::LoseOnMine(int row, int column) {
   ShowMinesAfterLoss(Tile::Mine);
   DrawTile(Tile::ExplodedMine, row, column);
   board_.CellState(row, column) = kUncovered;
+  FinishLoss();
+}
+
+void Form1::FinishLoss() {
   setWindowTitle(QStringLiteral("ゲームオーバー"));
   GameOver = 1;
   Command1->hide();
   Timer2.stop();
   const std::uint64_t board = boardsDealt_;
   QCoreApplication::processEvents();
-  PlayLossSoundUnlessReplaced(board);
-  Refresh();
-}
-
-void Form1::PlayLossSoundUnlessReplaced(std::uint64_t board) {
   // A release that ran during the event processing may have dealt a new
   // board and started its music; that game keeps it. A closed window has
   // shut its sound down for good.
-  if (board != boardsDealt_ || closed_ || SoundOff != 0) return;
-  Timer1.stop();
-  sound_.PlayExplosion();
+  if (board == boardsDealt_ && !closed_ && SoundOff == 0) {
+    Timer1.stop();
+    sound_.PlayExplosion();
+  }
+  Refresh();
 }
 
 }  // namespace game
