@@ -113,20 +113,25 @@ void DrawingSurface::DrawText(int x, int y, const QString& text, const QFont& fo
                    text);
 }
 
-void DrawingSurface::CopyFrom(const DrawingSurface& source, int sourceX, int sourceY, int width, int height,
-                              int x, int y) {
-  // Row by row: a board redraw copies thousands of tiles, and a painter per
-  // tile would cost more than the copying.
+void DrawingSurface::CopyFrom(const DrawingSurface& source, int sourceX, int sourceY, int width, int height, int x,
+                              int y) {
+  // Row by row through raw pointers: a board redraw copies thousands of
+  // tiles, and a painter per tile or a scanLine() per row (each call checks
+  // whether the image is shared) would cost more than the copying itself.
   const int left = std::max({0, x, x - sourceX});
   const int right = std::min({Width(), x + width, x + source.Width() - sourceX});
-  if (right <= left) return;
-  for (int row = 0; row < height; ++row) {
-    const int dy = y + row, sy = sourceY + row;
-    if (dy < 0 || dy >= Height() || sy < 0 || sy >= source.Height()) continue;
-    auto* target = reinterpret_cast<QRgb*>(image_.scanLine(dy)) + left;
-    const auto* from = reinterpret_cast<const QRgb*>(source.image_.constScanLine(sy)) + (left - x + sourceX);
-    std::memmove(target, from, std::size_t(right - left) * sizeof(QRgb));
-  }
+  const int top = std::max({0, y, y - sourceY});
+  const int bottom = std::min({Height(), y + height, y + source.Height() - sourceY});
+  if (right <= left || bottom <= top) return;
+  const qsizetype stride = image_.bytesPerLine();
+  const qsizetype sourceStride = source.image_.bytesPerLine();
+  // bits() first: should it detach, a copy from this same surface then
+  // reads the detached pixels.
+  uchar* target = image_.bits() + top * stride + qsizetype(left) * sizeof(QRgb);
+  const uchar* from =
+      source.image_.constBits() + (top - y + sourceY) * sourceStride + qsizetype(left - x + sourceX) * sizeof(QRgb);
+  const std::size_t rowBytes = std::size_t(right - left) * sizeof(QRgb);
+  for (int row = top; row < bottom; ++row, target += stride, from += sourceStride) std::memmove(target, from, rowBytes);
 }
 
 void DrawingSurface::BlendFrom(const DrawingSurface& source, int sourceX, int sourceY, int width, int height,

@@ -5,6 +5,8 @@
 #include <QPaintEvent>
 #include <QScreen>
 
+#include "common/ui/first_frame_probe.h"
+
 namespace tobrek::ui {
 
 SurfaceWindow::SurfaceWindow(int clientWidth, int clientHeight, QColor background, QWidget* parent)
@@ -38,6 +40,7 @@ void SurfaceWindow::Refresh() { repaint(); }
 void SurfaceWindow::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   painter.drawImage(event->rect().topLeft(), surface_.Image(), event->rect());
+  ReportFirstFrame();
 }
 
 }  // namespace tobrek::ui

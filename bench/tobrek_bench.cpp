@@ -1,0 +1,155 @@
+// Speed of the game's hot paths: dealing the largest board, opening it all
+// with one release, and reading Data.ini.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/settings_file.h"
+#include "common/ui/fonts.h"
+#include "game/game_window.h"
+
+namespace {
+
+// The largest board whose window fits a 3840 x 2160 screen.
+constexpr int kLargestWidth = 117;
+constexpr int kLargestHeight = 63;
+
+class SilentMedia : public game::MediaControl {
+ public:
+  std::string Send(const std::string&) override { return {}; }
+};
+
+class SilentWavePlayer : public game::WavePlayer {
+ public:
+  void Play(const std::vector<std::uint8_t>&) override {}
+  void Stop() override {}
+};
+
+// A game folder with its own Data.ini, removed when done.
+class GameFolder {
+ public:
+  explicit GameFolder(const tobrek::SettingsRecord& settings) {
+    static int counter = 0;
+    path_ = std::filesystem::temp_directory_path() /
+            ("tobrek-bench-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+    std::filesystem::create_directories(path_ / "system" / "Media");
+    std::filesystem::create_directories(path_ / "Desktop");
+    if (tobrek::WriteSettingsFile(path_, settings) != tobrek::SaveError::None) std::abort();
+  }
+  ~GameFolder() { std::filesystem::remove_all(path_); }
+  const std::filesystem::path& Path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+// A game window on a folder of its own, with sound that plays nothing.
+struct BenchGame {
+  explicit BenchGame(const tobrek::SettingsRecord& settings, bool shown)
+      : folder(settings),
+        window(game::GameServices{media, wavePlayer, random, (folder.Path() / "system").string(), folder.Path(),
+                                  folder.Path() / "Desktop", folder.Path() / "Tobrek",
+                                  std::vector<std::uint8_t>(100, 0x80)}) {
+    if (shown) {
+      window.show();
+      QCoreApplication::processEvents();
+    }
+  }
+  GameFolder folder;
+  SilentMedia media;
+  SilentWavePlayer wavePlayer;
+  game::SeededRandom random{12345};
+  game::Form1 window;
+};
+
+tobrek::SettingsRecord Largest() {
+  tobrek::SettingsRecord settings;
+  settings.width = kLargestWidth;
+  settings.height = kLargestHeight;
+  return settings;
+}
+
+// Dealing and drawing the largest board at rate 1 in 5. Arg 1 shows the
+// window first, so that the refresh also paints the screen's copy.
+void BM_Start(benchmark::State& state) {
+  tobrek::SettingsRecord settings = Largest();
+  settings.mineIsRate = true;
+  settings.mineValue = 5;
+  BenchGame game(settings, state.range(0) != 0);
+  for (auto _ : state) game.window.Start(kLargestWidth, kLargestHeight);
+  state.SetLabel(state.range(0) != 0 ? "shown" : "hidden");
+}
+BENCHMARK(BM_Start)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// One left release on a board with no mine: the whole board opens, is
+// drawn and refreshed, and the game is won. The next board is dealt, out
+// of the timing, by the release that follows a finished game.
+void BM_OpenWholeBoard(benchmark::State& state) {
+  tobrek::SettingsRecord settings = Largest();
+  settings.mineIsRate = false;
+  settings.mineValue = 0;
+  BenchGame game(settings, state.range(0) != 0);
+  const float x = 32 * 1 + 16, y = 32 * 1 + 16;
+  for (auto _ : state) {
+    game.window.MouseUp(game::kLeftButton, 0, x, y);
+    state.PauseTiming();
+    if (game.window.CurrentBoard().CellState(kLargestHeight, kLargestWidth) != game::kUncovered) {
+      state.SkipWithError("the release did not open the whole board");
+      break;
+    }
+    game.window.MouseUp(game::kLeftButton, 0, x, y);  // game over: deals afresh
+    state.ResumeTiming();
+  }
+  state.SetLabel(state.range(0) != 0 ? "shown" : "hidden");
+}
+BENCHMARK(BM_OpenWholeBoard)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// The smallest change on the largest board: one right press puts a flag
+// on a cell (the next ones a question mark, then the cover again) and
+// refreshes. Shows what a refresh of the whole window costs per click.
+void BM_MarkOneCell(benchmark::State& state) {
+  tobrek::SettingsRecord settings = Largest();
+  settings.mineIsRate = false;
+  settings.mineValue = 0;
+  BenchGame game(settings, state.range(0) != 0);
+  for (auto _ : state) game.window.MouseDown(game::kRightButton, 0, 32 * 5 + 16, 32 * 5 + 16);
+  state.SetLabel(state.range(0) != 0 ? "shown" : "hidden");
+}
+BENCHMARK(BM_MarkOneCell)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// Reading and decoding a Data.ini as the game does at start.
+void BM_ReadSettingsFile(benchmark::State& state) {
+  tobrek::SettingsRecord settings = Largest();
+  settings.hints = 3;
+  settings.timeLimit = 600;
+  GameFolder folder(settings);
+  for (auto _ : state) {
+    auto record = tobrek::ReadSettingsFile(folder.Path());
+    if (!record || *record != settings) {
+      state.SkipWithError("Data.ini did not read back");
+      break;
+    }
+    benchmark::DoNotOptimize(record);
+  }
+}
+BENCHMARK(BM_ReadSettingsFile)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // No screen needed unless the caller asks for one.
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  QApplication app(argc, argv);
+  tobrek::ui::InstallFontSubstitutions();
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
