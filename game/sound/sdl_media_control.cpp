@@ -180,15 +180,15 @@ std::string SdlMediaControl::Open(const std::vector<std::string>& words) {
   if (*kind == Kind::WaveAudio) device->channel = TakeChannel();
   devices_.emplace(name, device);
 
-  audio_->Post([audio = audio_.get(), device] {
-    if (!audio->IsOpen()) return;
-    if (device->kind == Kind::Sequencer) {
-      if (audio->HasSoundFont()) device->music = Mix_LoadMUS(device->path.c_str());
-    } else {
+  // Music is loaded at its first play: loading it starts the synthesiser
+  // and reads the whole soundfont, which a muted game never needs.
+  if (*kind == Kind::WaveAudio) {
+    audio_->Post([audio = audio_.get(), device] {
+      if (!audio->IsOpen()) return;
       audio->EnsureChannel(device->channel);
       device->chunk = Mix_LoadWAV(device->path.c_str());
-    }
-  });
+    });
+  }
   return {};
 }
 
@@ -234,7 +234,9 @@ void SdlMediaControl::Play(const std::shared_ptr<Device>& device) {
     device->startedAt = now;
     serial = ++device->serial;
   }
-  audio_->Post([worker = worker_, mutex = mutex_, device, serial, resume] {
+  audio_->Post([audio = audio_.get(), worker = worker_, mutex = mutex_, device, serial, resume] {
+    if (device->kind == Kind::Sequencer && device->music == nullptr && audio->IsOpen() && audio->HasSoundFont())
+      device->music = Mix_LoadMUS(device->path.c_str());
     if (device->chunk != nullptr) {
       if (resume && Mix_Paused(device->channel)) {
         Mix_Resume(device->channel);
