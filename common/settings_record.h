@@ -28,7 +28,9 @@ std::string FormatSettingsRecord(const SettingsRecord& record);
 // needed, or a board width or height outside 1 ... kMaxBoardCells.
 std::optional<SettingsRecord> ParseSettingsRecord(const std::string& text);
 
-// Beyond this many cells across or down no window could hold the board.
-inline constexpr int kMaxBoardCells = 1000;
+// The largest board side a file may ask for: 256 cells need 8,256 pixels,
+// more than an 8K screen shows, and a picture of hundreds of megabytes.
+// A board of 1,000 cells a side would take gigabytes before a single click.
+inline constexpr int kMaxBoardCells = 256;
 
 }  // namespace tobrek

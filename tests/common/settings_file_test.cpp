@@ -138,7 +138,7 @@ std::vector<DamagedFileCase> DamagedFiles() {
       {"LetterInANumber", BytesOfLines({"16", "16", "0", "0", "1/5", "1", "1", "O"})},
       {"HugeNumber", BytesOfLines({"16", "16", "99999999999", "0", "1/5", "1", "1", "0"})},
       {"WidthZero", BytesOfLines({"0", "16", "0", "0", "1/5", "1", "1", "0"})},
-      {"Width1001", BytesOfLines({"1001", "16", "0", "0", "1/5", "1", "1", "0"})},
+      {"Width257", BytesOfLines({"257", "16", "0", "0", "1/5", "1", "1", "0"})},
       {"Oversize", BytesOfPlain(oversize)},
   };
 }
@@ -186,7 +186,7 @@ TEST_F(SettingsFileTest, WrittenRecordReadsBack) {
 }
 
 TEST_F(SettingsFileTest, ShorterRecordOverALongerOneLeavesNoOldByte) {
-  const SettingsRecord longer{1000, 1000, 10, 999, false, 998001, 3, 1, 1};
+  const SettingsRecord longer{256, 256, 10, 999, false, 65025, 3, 1, 1};
   const SettingsRecord shorter{9, 9, 0, 0, true, 2, 1, 0, 0};
   ASSERT_EQ(WriteSettingsFile(folder_.Path(), longer), SaveError::None);
   const std::size_t longSize = ReadBytesFrom(DataIni()).size();
@@ -251,7 +251,7 @@ struct FaultCase {
 class InjectedFaultTest : public SettingsFileTest, public ::testing::WithParamInterface<FaultCase> {};
 
 TEST_P(InjectedFaultTest, OldFileStaysByteForByte) {
-  const std::vector<std::uint8_t> old = BytesOfLines({"1000", "1000", "10", "999", "998001", "3", "1", "1"});
+  const std::vector<std::uint8_t> old = BytesOfLines({"256", "256", "10", "999", "65025", "3", "1", "1"});
   WriteBytesTo(DataIni(), old);
   EXPECT_EQ(WriteSettingsFile(folder_.Path(), SettingsRecord{}, GetParam().fault), GetParam().expected);
   EXPECT_EQ(ReadBytesFrom(DataIni()), old);

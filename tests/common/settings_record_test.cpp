@@ -86,9 +86,9 @@ TEST(SettingsRecordTest, LinesBeyondTheEighthAreIgnored) {
 
 TEST(SettingsRecordTest, ValuesOutsideTheWritersRangesAreTakenAsTheyAre) {
   const std::optional<SettingsRecord> record =
-      ParseSettingsRecord(Lines({"1", "1000", "-7", "2147483647", "1/-2147483648", "9", "5", "-3"}));
+      ParseSettingsRecord(Lines({"1", "256", "-7", "2147483647", "1/-2147483648", "9", "5", "-3"}));
   ASSERT_TRUE(record);
-  EXPECT_EQ(*record, Record(1, 1000, -7, 2147483647, true, -2147483647 - 1, 9, 5, -3));
+  EXPECT_EQ(*record, Record(1, 256, -7, 2147483647, true, -2147483647 - 1, 9, 5, -3));
 }
 
 struct DamagedCase {
@@ -126,8 +126,8 @@ INSTANTIATE_TEST_SUITE_P(
                       DamagedCase{"WidthZero", Lines({"0", "16", "0", "0", "1/5", "1", "1", "0"})},
                       DamagedCase{"HeightZero", Lines({"16", "0", "0", "0", "1/5", "1", "1", "0"})},
                       DamagedCase{"WidthNegative", Lines({"-16", "16", "0", "0", "1/5", "1", "1", "0"})},
-                      DamagedCase{"Width1001", Lines({"1001", "16", "0", "0", "1/5", "1", "1", "0"})},
-                      DamagedCase{"Height1001", Lines({"16", "1001", "0", "0", "1/5", "1", "1", "0"})}),
+                      DamagedCase{"Width257", Lines({"257", "16", "0", "0", "1/5", "1", "1", "0"})},
+                      DamagedCase{"Height257", Lines({"16", "257", "0", "0", "1/5", "1", "1", "0"})}),
     [](const ::testing::TestParamInfo<DamagedCase>& info) { return std::string(info.param.name); });
 
 // Representative records of everything the settings program can write:
@@ -135,11 +135,11 @@ INSTANTIATE_TEST_SUITE_P(
 // 2 ... 8, counts 10 ... (w - 1)(h - 1), styles 1 ... 3, launch and mute.
 std::vector<SettingsRecord> WritableRecords() {
   std::vector<SettingsRecord> records;
-  const int sizes[] = {9, 10, 16, 30, 57, 99, 100, 1000};
+  const int sizes[] = {9, 10, 16, 30, 57, 99, 100, 256};
   const int hints[] = {-1, 0, 1, 5, 10};
   const int times[] = {0, 1, 60, 100, 999};
   for (int width : sizes) {
-    for (int height : {9, 16, 1000}) {
+    for (int height : {9, 16, 256}) {
       for (int hint : hints) {
         for (int time : times) {
           for (int rate = 2; rate <= 8; ++rate) {

@@ -293,13 +293,13 @@ TEST_F(LoadTest, SingleLookHintIsShown) {
 
 TEST_F(LoadTest, ValuesOutsideTheBarsAreShownClamped) {
   auto record = Defaults();
-  record.width = 999;
+  record.width = 250;
   record.height = 3;
   record.hints = 20;
   record.timeLimit = -5;
   Store(record);
   Form1& w = Open();
-  EXPECT_EQ(w.LoadedWidth, 999);
+  EXPECT_EQ(w.LoadedWidth, 250);
   EXPECT_EQ(w.Text1->text(), QString::number(ScreenCells(true)));
   EXPECT_EQ(w.VScroll1->value(), ScreenCells(true));
   EXPECT_EQ(w.Text2->text(), "9");
