@@ -55,7 +55,7 @@ struct BenchGame {
       : folder(settings),
         window(game::GameServices{media, wavePlayer, random, (folder.Path() / "system").string(), folder.Path(),
                                   folder.Path() / "Desktop", folder.Path() / "Tobrek",
-                                  std::vector<std::uint8_t>(100, 0x80)}) {
+                                  std::vector<std::uint8_t>(100, 0x80), {}}) {
     if (shown) {
       window.show();
       QCoreApplication::processEvents();

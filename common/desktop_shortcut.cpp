@@ -40,9 +40,11 @@ std::string ExecLine(const fs::path& target, const std::string& arguments = {}) 
   return "Exec=" + EscapeDesktopString(QuoteExecArgument(target.string()) + arguments);
 }
 
-std::vector<std::string> NewGroup(const std::string& programName, const fs::path& target) {
-  return {std::string(kGroupHeader), "Type=Application", "Name=" + EscapeDesktopString(programName),
-          ExecLine(target), "Terminal=false"};
+std::vector<std::string> NewGroup(const std::string& programName, const fs::path& target, const fs::path& icon) {
+  std::vector<std::string> group{std::string(kGroupHeader), "Type=Application",
+                                 "Name=" + EscapeDesktopString(programName), ExecLine(target), "Terminal=false"};
+  if (!icon.empty()) group.push_back("Icon=" + EscapeDesktopString(icon.string()));
+  return group;
 }
 
 // The launcher's lines without their "\n"; a file that ends in one has it
@@ -93,7 +95,8 @@ std::optional<std::string_view> ExecValue(std::string_view line) {
 }
 
 // Brings the launcher's text to start `target`; false when it already does.
-bool CorrectLauncher(LauncherText& text, const std::string& programName, const fs::path& target) {
+bool CorrectLauncher(LauncherText& text, const std::string& programName, const fs::path& target,
+                     const fs::path& icon) {
   auto& lines = text.lines;
   std::size_t header = 0;
   while (header < lines.size() && Trim(lines[header]) != kGroupHeader) ++header;
@@ -102,7 +105,7 @@ bool CorrectLauncher(LauncherText& text, const std::string& programName, const f
     // the comments that may open the file.
     std::size_t at = 0;
     while (at < lines.size() && !IsGroupHeader(lines[at])) ++at;
-    const auto group = NewGroup(programName, target);
+    const auto group = NewGroup(programName, target, icon);
     lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(at), group.begin(), group.end());
     return true;
   }
@@ -176,7 +179,7 @@ fs::perms Executable(fs::perms mode) {
   return mode | perms::owner_exec;
 }
 
-void Ensure(const fs::path& desktopFolder, const fs::path& executable) {
+void Ensure(const fs::path& desktopFolder, const fs::path& executable, const fs::path& icon) {
   const std::string programName = executable.stem().string();
   if (programName.empty()) return;
   std::error_code error;
@@ -187,7 +190,7 @@ void Ensure(const fs::path& desktopFolder, const fs::path& executable) {
 
   if (!LookUpEntry(shortcut, EntryFilter::AnyEntry)) {
     LauncherText text;
-    text.lines = NewGroup(programName, target);
+    text.lines = NewGroup(programName, target, icon);
     using fs::perms;
     ReplaceFile(shortcut, JoinLines(text),
                 perms::owner_all | perms::group_read | perms::group_exec | perms::others_read |
@@ -207,16 +210,16 @@ void Ensure(const fs::path& desktopFolder, const fs::path& executable) {
   const auto content = ReadWholeFile(launcher);
   if (!content) return;
   LauncherText text = SplitLines(*content);
-  if (!CorrectLauncher(text, programName, target)) return;
+  if (!CorrectLauncher(text, programName, target, icon)) return;
   ReplaceFile(launcher, JoinLines(text), Executable(status.permissions()));
 }
 
 }  // namespace
 
-void EnsureDesktopShortcut(const fs::path& desktopFolder, const fs::path& executable) noexcept {
+void EnsureDesktopShortcut(const fs::path& desktopFolder, const fs::path& executable, const fs::path& icon) noexcept {
   // Nothing at start-up depends on the launcher, so nothing may escape.
   try {
-    Ensure(desktopFolder, executable);
+    Ensure(desktopFolder, executable, icon);
   } catch (...) {
   }
 }

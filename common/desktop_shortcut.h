@@ -10,8 +10,9 @@ namespace tobrek {
 // only its Exec line when it points elsewhere, leaves it untouched when it
 // is right. Skips silently whatever stands in the way (no desktop folder,
 // no right to write, a folder of that name, an unreadable launcher); it
-// never creates the desktop folder and never throws.
-void EnsureDesktopShortcut(const std::filesystem::path& desktopFolder,
-                           const std::filesystem::path& executable) noexcept;
+// never creates the desktop folder and never throws. A launcher it makes
+// shows `icon` when one is given; an existing launcher keeps its own.
+void EnsureDesktopShortcut(const std::filesystem::path& desktopFolder, const std::filesystem::path& executable,
+                           const std::filesystem::path& icon = {}) noexcept;
 
 }  // namespace tobrek

@@ -40,7 +40,7 @@ Form1::Form1(GameServices services, QWidget* parent)
   sound_.SetUpFirstHalf(services_.systemFolder);
   sound_.SetUpSecondHalf(services_.random, std::move(services_.boomSound));
 
-  tobrek::EnsureDesktopShortcut(services_.desktopFolder, services_.executable);
+  tobrek::EnsureDesktopShortcut(services_.desktopFolder, services_.executable, services_.launcherIcon);
 
   Label1 = new QLabel(this);
   Label2 = new QLabel(this);

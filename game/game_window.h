@@ -28,6 +28,7 @@ struct GameServices {
   std::filesystem::path desktopFolder;  // where the launcher goes
   std::filesystem::path executable;     // the running program
   std::vector<std::uint8_t> boomSound;  // the explosion, a WAV image
+  std::filesystem::path launcherIcon;   // shown by a launcher made anew; may be empty
 };
 
 // Mouse buttons as the handlers take them.

@@ -18,7 +18,8 @@ int main(int argc, char** argv) {
   game::SeededRandom random(game::SecondsSinceMidnight());
   game::Form1 window({*media, *wavePlayer, random, game::SystemFolder(), tobrek::ExecutableFolder(),
                       tobrek::ui::DesktopFolder(),
-                      tobrek::RunningExecutablePath(), tobrek::LoadExplosionResource()});
+                      tobrek::RunningExecutablePath(), tobrek::LoadExplosionResource(),
+                      tobrek::ui::ProgramIcon(QStringLiteral("tobrek"))});
   window.CenterOnPrimaryScreen();
   window.show();
   return app.exec();

@@ -18,7 +18,8 @@ int main(int argc, char** argv) {
                           .desktopFolder = tobrek::ui::DesktopFolder(),
                           .executable = tobrek::RunningExecutablePath(),
                           .launcher = &launcher,
-                          .messages = &messages});
+                          .messages = &messages,
+                          .launcherIcon = tobrek::ui::ProgramIcon(QStringLiteral("settings"))});
   window.show();
   return app.exec();
 }

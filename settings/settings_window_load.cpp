@@ -35,7 +35,7 @@ void Form1::Load() {
   SetTabOrder();
   setWindowTitle(QStringLiteral("設定"));
   windowFont_ = tobrek::ui::GothicFont(12, true);
-  tobrek::EnsureDesktopShortcut(services_.desktopFolder, services_.executable);
+  tobrek::EnsureDesktopShortcut(services_.desktopFolder, services_.executable, services_.launcherIcon);
   SetUpValueBox(Text5);
 
   LoadSettings();

@@ -10,13 +10,16 @@
 
 namespace tobrek::ui {
 
-void SetUpProgram(const QString& iconName) {
-  InstallFontSubstitutions();
+std::filesystem::path ProgramIcon(const QString& iconName) {
   const auto icon = DataFolder() / "icons" / (iconName.toStdString() + ".png");
   std::error_code error;
-  if (std::filesystem::is_regular_file(icon, error)) {
-    QApplication::setWindowIcon(QIcon(QFile::decodeName(icon.c_str())));
-  }
+  return std::filesystem::is_regular_file(icon, error) ? icon : std::filesystem::path();
+}
+
+void SetUpProgram(const QString& iconName) {
+  InstallFontSubstitutions();
+  const auto icon = ProgramIcon(iconName);
+  if (!icon.empty()) QApplication::setWindowIcon(QIcon(QFile::decodeName(icon.c_str())));
 }
 
 std::filesystem::path DesktopFolder() {

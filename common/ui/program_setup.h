@@ -9,6 +9,9 @@ namespace tobrek::ui {
 // (icons/<iconName>.png) when it is there.
 void SetUpProgram(const QString& iconName);
 
+// The program's icon file in the data folder, or nothing when it is not there.
+std::filesystem::path ProgramIcon(const QString& iconName);
+
 // The user's desktop folder (it need not exist).
 std::filesystem::path DesktopFolder();
 

@@ -157,6 +157,17 @@ TEST_F(DesktopShortcutTest, FirstCallCreatesAnExecutableLauncher) {
   EXPECT_EQ(Names(desktop_), std::vector<std::string>{"Tobrek.desktop"});
 }
 
+TEST_F(DesktopShortcutTest, ANewLauncherShowsTheIconGivenAndAnOldOneKeepsItsOwn) {
+  tobrek::EnsureDesktopShortcut(desktop_, "/opt/tobrek/Tobrek", "/opt/share/tobrek/icons/tobrek.png");
+  EXPECT_EQ(ReadFile(desktop_ / "Tobrek.desktop"),
+            Launcher("Tobrek", "\"/opt/tobrek/Tobrek\"") + "Icon=/opt/share/tobrek/icons/tobrek.png\n");
+
+  tobrek::EnsureDesktopShortcut(desktop_, "/new/tobrek/Tobrek", "/new/share/tobrek/icons/tobrek.png");
+  EXPECT_EQ(ReadFile(desktop_ / "Tobrek.desktop"),
+            Launcher("Tobrek", "\"/new/tobrek/Tobrek\"") + "Icon=/opt/share/tobrek/icons/tobrek.png\n")
+      << "only the program is corrected";
+}
+
 TEST_F(DesktopShortcutTest, SettingsProgramGetsItsOwnLauncherBesideTheGame) {
   tobrek::EnsureDesktopShortcut(desktop_, "/opt/tobrek/Tobrek");
   tobrek::EnsureDesktopShortcut(desktop_, "/opt/tobrek/設定");

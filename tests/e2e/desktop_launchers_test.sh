@@ -29,6 +29,10 @@ expect_launchers() {
     grep -qx 'Type=Application' "$launcher" || fail "$name.desktop has no Type=Application"
     grep -qx '\[Desktop Entry\]' "$launcher" || fail "$name.desktop has no [Desktop Entry] group"
     expect_eq "$(grep '^Exec=' "$launcher")" "Exec=\"$E2E_BIN/$name\"" "Exec of $name.desktop"
+    icon=settings
+    [ "$name" = Tobrek ] && icon=tobrek
+    grep -q "^Icon=.*/icons/$icon.png\$" "$launcher" && [ -f "$(sed -n 's/^Icon=//p' "$launcher")" ] ||
+      fail "$name.desktop does not show our $icon icon"
   done
 }
 

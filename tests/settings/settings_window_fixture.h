@@ -103,7 +103,8 @@ class SettingsWindowTest : public ::testing::Test {
                                                     .desktopFolder = root_ / "desktop",
                                                     .executable = folder_ / "設定",
                                                     .launcher = launcher_.get(),
-                                                    .messages = &messages_});
+                                                    .messages = &messages_,
+                                                    .launcherIcon = {}});
     window_->show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
     return *window_;

@@ -92,7 +92,7 @@ class GameWindowTest : public testing::Test {
     }
     for (double draw : draws) random.Push(draw);
     window = std::make_unique<Form1>(GameServices{media, wavePlayer, random, (folder_ / "system").string(), folder_,
-                                                  {}, folder_ / "Tobrek", std::vector<std::uint8_t>(100, 0x80)});
+                                                  {}, folder_ / "Tobrek", std::vector<std::uint8_t>(100, 0x80), {}});
     window->show();
     probe = std::make_unique<Form1Probe>(*window);
     log.clear();
