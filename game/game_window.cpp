@@ -69,6 +69,11 @@ Form1::Form1(GameServices services, QWidget* parent)
 void Form1::SetUpLabels() {
   for (QLabel* label : {Label1, Label2}) {
     UseSystemColours(*label);
+    // The window is disabled for the half second of a peek; the captions
+    // should not flash grey meanwhile.
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::Disabled, QPalette::WindowText, palette.color(QPalette::Active, QPalette::WindowText));
+    label->setPalette(palette);
     label->setFont(tobrek::ui::GothicFont(16));
   }
   Label1->move(6, 6);

@@ -32,14 +32,17 @@ TEST_F(GameWindowTest, ThePeekBlendsTheMinesThenRestoresEveryLook) {
   // Look at the screen halfway through the pause.
   QImage during;
   bool enabledDuring = true;
+  QImage labelBefore = probe->Label1().grab().toImage(), labelDuring;
   QTimer::singleShot(100, [&] {
     during = Screen();
     enabledDuring = window->isEnabled();
+    labelDuring = probe->Label1().grab().toImage();
   });
   QTest::mouseClick(&probe->Command1(), Qt::LeftButton);
 
   ASSERT_FALSE(during.isNull()) << "events run during the pause";
   EXPECT_FALSE(enabledDuring) << "the window takes no input while peeking";
+  EXPECT_EQ(labelDuring, labelBefore) << "the caption keeps its look";
   for (Cell mine : {Cell{1, 1}, Cell{1, 3}, Cell{2, 2}}) {
     const QRgb blended = during.pixel(32 * mine.column + 16, 32 * mine.row + 20);
     const QRgb old = before.pixel(32 * mine.column + 16, 32 * mine.row + 20);
