@@ -8,11 +8,6 @@ namespace tobrek::ui {
 
 namespace {
 
-double LogicalDpiX() {
-  const QScreen* screen = QGuiApplication::primaryScreen();
-  return screen ? screen->logicalDotsPerInchX() : 96.0;
-}
-
 double LogicalDpiY() {
   const QScreen* screen = QGuiApplication::primaryScreen();
   return screen ? screen->logicalDotsPerInchY() : 96.0;
@@ -34,9 +29,6 @@ void InstallFontSubstitutions() {
     QFont::insertSubstitutions(name, {QStringLiteral("IPAGothic"), QStringLiteral("IPAexGothic")});
   }
 }
-
-double TwipsPerPixelX() { return 1440.0 / LogicalDpiX(); }
-double TwipsPerPixelY() { return 1440.0 / LogicalDpiY(); }
 
 int ScaledPixelSize(double points) { return static_cast<int>(std::lround(points * 96.0 / 72.0)); }
 

@@ -12,10 +12,6 @@ inline const QString kGothicFamily = QStringLiteral("ＭＳ ゴシック");
 // Call once after the QApplication exists.
 void InstallFontSubstitutions();
 
-// 1440 divided by the primary screen's logical DPI.
-double TwipsPerPixelX();
-double TwipsPerPixelY();
-
 // A size in points, scaled as size x twips-per-pixel / 15: the height in
 // pixels it would have at 96 DPI, round(points x 96 / 72), at any DPI.
 int ScaledPixelSize(double points);
