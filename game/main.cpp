@@ -4,7 +4,7 @@
 #include "common/executable_path.h"
 #include "common/ui/program_setup.h"
 #include "game/game_window.h"
-#include "game/sound/sdl_sound.h"
+#include "game/sdl/sdl_sound.h"
 #include "game/sound/system_folder.h"
 #include "resources/explosion_resource.h"
 

@@ -1,7 +1,7 @@
-#include "game/sound/sdl_sound.h"
+#include "game/sdl/sdl_sound.h"
 
-#include "game/sound/sdl_media_control.h"
-#include "game/sound/sdl_wave_player.h"
+#include "game/sdl/sdl_media_control.h"
+#include "game/sdl/sdl_wave_player.h"
 
 namespace game {
 

@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "game/sound/sdl_audio_device.h"
+#include "game/sdl/sdl_audio_device.h"
 #include "game/sound/wave_player.h"
 
 namespace game {

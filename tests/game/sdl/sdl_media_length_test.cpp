@@ -1,4 +1,4 @@
-#include "game/sound/sdl_media_length.h"
+#include "game/sdl/sdl_media_length.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "game/sound/sdl_audio_device.h"
+#include "game/sdl/sdl_audio_device.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>

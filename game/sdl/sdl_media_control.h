@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "game/sound/media_control.h"
-#include "game/sound/sdl_audio_device.h"
+#include "game/sdl/sdl_audio_device.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
-#include "game/sound/sdl_wave_player.h"
+#include "game/sdl/sdl_wave_player.h"
 
 #include <gtest/gtest.h>
 
-#include "game/sound/sdl_sound.h"
+#include "game/sdl/sdl_sound.h"
 #include "sound_test_media.h"
 
 namespace {

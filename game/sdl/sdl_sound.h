@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "game/sound/media_control.h"
-#include "game/sound/sdl_audio_device.h"
+#include "game/sdl/sdl_audio_device.h"
 #include "game/sound/wave_player.h"
 
 namespace game {

@@ -1,4 +1,4 @@
-#include "game/sound/sdl_wave_player.h"
+#include "game/sdl/sdl_wave_player.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>

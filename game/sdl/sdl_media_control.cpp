@@ -1,4 +1,4 @@
-#include "game/sound/sdl_media_control.h"
+#include "game/sdl/sdl_media_control.h"
 
 #include <SDL_mixer.h>
 
@@ -11,7 +11,7 @@
 #include <optional>
 #include <system_error>
 
-#include "game/sound/sdl_media_length.h"
+#include "game/sdl/sdl_media_length.h"
 
 namespace game {
 namespace {
