@@ -53,9 +53,15 @@ class GameFolder {
 struct BenchGame {
   explicit BenchGame(const tobrek::SettingsRecord& settings, bool shown)
       : folder(settings),
-        window(game::GameServices{media, wavePlayer, random, (folder.Path() / "system").string(), folder.Path(),
-                                  folder.Path() / "Desktop", folder.Path() / "Tobrek",
-                                  std::vector<std::uint8_t>(100, 0x80), {}}) {
+        window(game::GameServices{media,
+                                  wavePlayer,
+                                  random,
+                                  (folder.Path() / "system").string(),
+                                  folder.Path(),
+                                  folder.Path() / "Desktop",
+                                  folder.Path() / "Tobrek",
+                                  std::vector<std::uint8_t>(100, 0x80),
+                                  {}}) {
     if (shown) {
       window.show();
       QCoreApplication::processEvents();

@@ -12,8 +12,6 @@ std::filesystem::path RunningExecutablePath() {
 
 std::filesystem::path ExecutableFolder() { return RunningExecutablePath().parent_path(); }
 
-std::filesystem::path DataFolder() {
-  return (ExecutableFolder() / ".." / "share" / "tobrek").lexically_normal();
-}
+std::filesystem::path DataFolder() { return (ExecutableFolder() / ".." / "share" / "tobrek").lexically_normal(); }
 
 }  // namespace tobrek

@@ -7,15 +7,15 @@
 namespace tobrek {
 
 struct SettingsRecord {
-  int width = 16;       // line 1: board width in cells
-  int height = 16;      // line 2: board height in cells
-  int hints = 0;        // line 3: -1 one peek, 0 none, n >= 1 that many hints
-  int timeLimit = 0;    // line 4: seconds, 0 = no limit
+  int width = 16;          // line 1: board width in cells
+  int height = 16;         // line 2: board height in cells
+  int hints = 0;           // line 3: -1 one peek, 0 none, n >= 1 that many hints
+  int timeLimit = 0;       // line 4: seconds, 0 = no limit
   bool mineIsRate = true;  // line 5: "1/" N when true, N alone when false
-  int mineValue = 5;    // line 5: N
-  int boardStyle = 1;   // line 6
-  int launch = 1;       // line 7: start the game after saving (settings program only)
-  int mute = 0;         // line 8: 0 sound on, 1 mute
+  int mineValue = 5;       // line 5: N
+  int boardStyle = 1;      // line 6
+  int launch = 1;          // line 7: start the game after saving (settings program only)
+  int mute = 0;            // line 8: 0 sound on, 1 mute
 
   bool operator==(const SettingsRecord&) const = default;
 };

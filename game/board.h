@@ -74,7 +74,6 @@ class Board {
 
 // The eight neighbour offsets (row, column) in the game's fixed order:
 // up-left, up, up-right, left, right, down-left, down, down-right.
-inline constexpr int kNeighbourOffsets[8][2] = {{-1, -1}, {-1, 0}, {-1, 1}, {0, -1},
-                                                {0, 1},   {1, -1}, {1, 0},  {1, 1}};
+inline constexpr int kNeighbourOffsets[8][2] = {{-1, -1}, {-1, 0}, {-1, 1}, {0, -1}, {0, 1}, {1, -1}, {1, 0}, {1, 1}};
 
 }  // namespace game

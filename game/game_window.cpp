@@ -135,8 +135,8 @@ void Form1::DrawTileAt(Tile tile, int x, int y) {
 
 void Form1::BlendTile(Tile tile, int row, int column) {
   const QPoint from = TilePosition(tile);
-  Surface().BlendFrom(Picture1.Surface(), from.x(), from.y(), kTileSize, kTileSize, kCellSize * column,
-                      kCellSize * row, 128);
+  Surface().BlendFrom(Picture1.Surface(), from.x(), from.y(), kTileSize, kTileSize, kCellSize * column, kCellSize * row,
+                      128);
 }
 
 void Form1::Timer1Tick() { sound_.MusicLoopTick(); }

@@ -22,8 +22,8 @@ namespace game {
 struct GameServices {
   MediaControl& media;
   WavePlayer& wavePlayer;
-  RandomSource& random;          // seeded once, from the time of day
-  std::string systemFolder;      // holds Media/ with the sound files
+  RandomSource& random;                 // seeded once, from the time of day
+  std::string systemFolder;             // holds Media/ with the sound files
   std::filesystem::path programFolder;  // where Data.ini lies
   std::filesystem::path desktopFolder;  // where the launcher goes
   std::filesystem::path executable;     // the running program

@@ -35,10 +35,17 @@ void Form1::PeekAtMines() {
       for (int j = 1; j <= MassX; ++j) {
         if (board_.MineGrid(i, j) != 1) continue;
         switch (board_.CellState(i, j)) {
-          case kCovered: DrawTile(Tile::Covered, i, j); break;
-          case kFlagged: DrawTile(Tile::Flag, i, j); break;
-          case kQuestioned: DrawTile(Tile::QuestionMark, i, j); break;
-          default: break;
+          case kCovered:
+            DrawTile(Tile::Covered, i, j);
+            break;
+          case kFlagged:
+            DrawTile(Tile::Flag, i, j);
+            break;
+          case kQuestioned:
+            DrawTile(Tile::QuestionMark, i, j);
+            break;
+          default:
+            break;
         }
       }
     }

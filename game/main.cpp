@@ -17,8 +17,7 @@ int main(int argc, char** argv) {
   auto wavePlayer = game::MakeSdlWavePlayer(audio);
   game::SeededRandom random(game::SecondsSinceMidnight());
   game::Form1 window({*media, *wavePlayer, random, game::SystemFolder(), tobrek::ExecutableFolder(),
-                      tobrek::ui::DesktopFolder(),
-                      tobrek::RunningExecutablePath(), tobrek::LoadExplosionResource(),
+                      tobrek::ui::DesktopFolder(), tobrek::RunningExecutablePath(), tobrek::LoadExplosionResource(),
                       tobrek::ui::ProgramIcon(QStringLiteral("tobrek"))});
   window.CenterOnPrimaryScreen();
   window.show();

@@ -17,24 +17,32 @@ struct DigitLook {
 
 // The full-width digits 1 ... 8 and their colours.
 const DigitLook kDigits[8] = {
-    {"１", QColor(0, 0, 255)},     {"２", QColor(0, 128, 0)},   {"３", QColor(255, 0, 0)},
-    {"４", QColor(0, 0, 128)},     {"５", QColor(128, 0, 0)},   {"６", QColor(0, 128, 128)},
-    {"７", QColor(0, 0, 0)},       {"８", QColor(128, 128, 128)},
+    {"１", QColor(0, 0, 255)}, {"２", QColor(0, 128, 0)},   {"３", QColor(255, 0, 0)}, {"４", QColor(0, 0, 128)},
+    {"５", QColor(128, 0, 0)}, {"６", QColor(0, 128, 128)}, {"７", QColor(0, 0, 0)},   {"８", QColor(128, 128, 128)},
 };
 
 }  // namespace
 
 QPoint TilePosition(Tile tile) {
   switch (tile) {
-    case Tile::Covered: return {0, 0};
-    case Tile::Empty: return {32, 0};
-    case Tile::Swatch: return {64, 0};
-    case Tile::ExplodedMine: return {0, 32};
-    case Tile::Mine: return {32, 32};
-    case Tile::WrongFlag: return {64, 32};
-    case Tile::Flag: return {96, 32};
-    case Tile::QuestionMark: return {128, 32};
-    default: return {32 * (static_cast<int>(tile) - static_cast<int>(Tile::Number1)), 64};
+    case Tile::Covered:
+      return {0, 0};
+    case Tile::Empty:
+      return {32, 0};
+    case Tile::Swatch:
+      return {64, 0};
+    case Tile::ExplodedMine:
+      return {0, 32};
+    case Tile::Mine:
+      return {32, 32};
+    case Tile::WrongFlag:
+      return {64, 32};
+    case Tile::Flag:
+      return {96, 32};
+    case Tile::QuestionMark:
+      return {128, 32};
+    default:
+      return {32 * (static_cast<int>(tile) - static_cast<int>(Tile::Number1)), 64};
   }
 }
 
@@ -64,8 +72,9 @@ void TileSheet::Paint(int boardStyle, const QPalette& palette) {
     if (green) Tint(tile, 32);
   };
 
-  if (tinted) surface_.Rectangle(64, 0, 96, 32, green ? QColor(0, 255, 0) : QColor(0, 0, 255),
-                                 green ? QColor(0, 255, 0) : QColor(0, 0, 255));
+  if (tinted)
+    surface_.Rectangle(64, 0, 96, 32, green ? QColor(0, 255, 0) : QColor(0, 0, 255),
+                       green ? QColor(0, 255, 0) : QColor(0, 0, 255));
 
   edge(Tile::Covered, EdgeKind::Raised);
   raisedTint(Tile::Covered);

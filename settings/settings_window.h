@@ -27,7 +27,7 @@ struct Form1Services {
   std::filesystem::path executable;      // this program
   GameLauncher* launcher = nullptr;
   MessageSink* messages = nullptr;
-  std::filesystem::path launcherIcon;    // shown by a launcher made anew; may be empty
+  std::filesystem::path launcherIcon;  // shown by a launcher made anew; may be empty
 };
 
 class Form1 : public tobrek::ui::SurfaceWindow {

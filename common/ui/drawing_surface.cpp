@@ -80,8 +80,7 @@ void DrawingSurface::Line(QPoint from, QPoint to, QColor pen, int penWidth) {
   painter.drawLine(from, to);
 }
 
-void DrawingSurface::DrawEdge(int left, int top, int right, int bottom, EdgeKind kind,
-                              const QPalette& palette) {
+void DrawingSurface::DrawEdge(int left, int top, int right, int bottom, EdgeKind kind, const QPalette& palette) {
   if (right - left < 4 || bottom - top < 4) return;
   const QColor light = palette.color(QPalette::Midlight);
   const QColor highlight = palette.color(QPalette::Light);
@@ -134,8 +133,8 @@ void DrawingSurface::CopyFrom(const DrawingSurface& source, int sourceX, int sou
   for (int row = top; row < bottom; ++row, target += stride, from += sourceStride) std::memmove(target, from, rowBytes);
 }
 
-void DrawingSurface::BlendFrom(const DrawingSurface& source, int sourceX, int sourceY, int width, int height,
-                               int x, int y, int alpha) {
+void DrawingSurface::BlendFrom(const DrawingSurface& source, int sourceX, int sourceY, int width, int height, int x,
+                               int y, int alpha) {
   alpha = std::clamp(alpha, 0, 255);
   for (int row = 0; row < height; ++row) {
     const int dy = y + row, sy = sourceY + row;

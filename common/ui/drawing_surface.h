@@ -40,12 +40,11 @@ class DrawingSurface {
   void DrawText(int x, int y, const QString& text, const QFont& font, QColor color);
 
   // Copies a block of `source` here unchanged.
-  void CopyFrom(const DrawingSurface& source, int sourceX, int sourceY, int width, int height, int x,
-                int y);
+  void CopyFrom(const DrawingSurface& source, int sourceX, int sourceY, int width, int height, int x, int y);
   // Blends a block of `source` over this one with a constant alpha:
   // every channel becomes (source x a + old x (255 - a)) / 255.
-  void BlendFrom(const DrawingSurface& source, int sourceX, int sourceY, int width, int height, int x,
-                 int y, int alpha);
+  void BlendFrom(const DrawingSurface& source, int sourceX, int sourceY, int width, int height, int x, int y,
+                 int alpha);
 
  private:
   QImage image_;

@@ -1,8 +1,8 @@
 #include "common/ui/surface_window.h"
 
 #include <QGuiApplication>
-#include <QPainter>
 #include <QPaintEvent>
+#include <QPainter>
 #include <QScreen>
 
 #include "common/ui/first_frame_probe.h"

@@ -24,13 +24,13 @@ class GameSound {
   // the explosion image and opens the four devices.
   void SetUpSecondHalf(RandomSource& random, std::vector<std::uint8_t> boomSound);
 
-  void StartMusic();          // seek and play the music
-  void PlayNumberReveal();    // seek and play device 1
-  void PlayAreaReveal();      // seek and play device 2
-  void PlayWinFanfare();      // stop the music, seek and play device 3
-  void PlayExplosion();       // stop the music, explosion from memory
-  void MusicLoopTick();       // restart the music once it has stopped
-  void Shutdown();            // silence the explosion, stop and close all four
+  void StartMusic();        // seek and play the music
+  void PlayNumberReveal();  // seek and play device 1
+  void PlayAreaReveal();    // seek and play device 2
+  void PlayWinFanfare();    // stop the music, seek and play device 3
+  void PlayExplosion();     // stop the music, explosion from memory
+  void MusicLoopTick();     // restart the music once it has stopped
+  void Shutdown();          // silence the explosion, stop and close all four
 
   std::string MediaFolder;
   std::vector<std::string> MusicCandidates;  // full paths, in lookup order

@@ -1,14 +1,13 @@
 // Shared main of every test binary. It sets the environment the tests
 // expect, unless the caller chose otherwise: windows on the offscreen
 // platform, no sound device, and where the source and build trees lie.
-#include <QApplication>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QApplication>
 #include <cstdlib>
 #include <string>
-
-#include <gtest/gtest.h>
 
 #include "common/ui/fonts.h"
 

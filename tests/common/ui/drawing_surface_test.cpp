@@ -1,7 +1,8 @@
 #include "common/ui/drawing_surface.h"
 
-#include <QApplication>
 #include <gtest/gtest.h>
+
+#include <QApplication>
 
 namespace tobrek::ui {
 namespace {

@@ -63,7 +63,8 @@ TEST_P(GameMineLine, CaptionComesFromTheMember) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Lines, GameMineLine,
-                         testing::Values(MineLineCase{true, 8, "爆弾の出現率 1/8"}, MineLineCase{false, 40, "爆弾の数 40"},
+                         testing::Values(MineLineCase{true, 8, "爆弾の出現率 1/8"},
+                                         MineLineCase{false, 40, "爆弾の数 40"},
                                          MineLineCase{true, 2, "爆弾の出現率 1/2"}));
 
 TEST_F(GameWindowTest, ReadsHandWrittenLinesAndIgnoresLineSeven) {
@@ -135,9 +136,9 @@ TEST_F(GameWindowTest, ClosingStopsBothTimersAndShutsTheSoundDown) {
   EXPECT_FALSE(probe->Timer1().isActive());
   EXPECT_FALSE(probe->Timer2().isActive());
   const auto& d = probe->Sound().MciDevices;
-  EXPECT_EQ(log, (std::vector<std::string>{"PlaySound none", "stop " + d[0], "close " + d[0], "stop " + d[1],
-                                           "close " + d[1], "stop " + d[2], "close " + d[2], "stop " + d[3],
-                                           "close " + d[3]}));
+  EXPECT_EQ(
+      log, (std::vector<std::string>{"PlaySound none", "stop " + d[0], "close " + d[0], "stop " + d[1], "close " + d[1],
+                                     "stop " + d[2], "close " + d[2], "stop " + d[3], "close " + d[3]}));
 }
 
 TEST_F(GameWindowTest, ANewBoardCoversEverythingAgainAndKeepsTheWindow) {

@@ -1,13 +1,13 @@
 #pragma once
 // A game window on the offscreen platform with recording sound, a chosen
 // Data.ini and boards dealt from scripted draws.
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
-#include <gtest/gtest.h>
-
 #include <deque>
 #include <filesystem>
 #include <fstream>
@@ -91,8 +91,15 @@ class GameWindowTest : public testing::Test {
       EXPECT_EQ(tobrek::WriteSettingsFile(folder_, *settings), tobrek::SaveError::None);
     }
     for (double draw : draws) random.Push(draw);
-    window = std::make_unique<Form1>(GameServices{media, wavePlayer, random, (folder_ / "system").string(), folder_,
-                                                  {}, folder_ / "Tobrek", std::vector<std::uint8_t>(100, 0x80), {}});
+    window = std::make_unique<Form1>(GameServices{media,
+                                                  wavePlayer,
+                                                  random,
+                                                  (folder_ / "system").string(),
+                                                  folder_,
+                                                  {},
+                                                  folder_ / "Tobrek",
+                                                  std::vector<std::uint8_t>(100, 0x80),
+                                                  {}});
     window->show();
     probe = std::make_unique<Form1Probe>(*window);
     log.clear();
@@ -133,7 +140,8 @@ class GameWindowTest : public testing::Test {
   // True when the cell shows exactly the tile's pixels.
   bool Shows(int row, int column, Tile tile) const {
     const QPoint from = TilePosition(tile);
-    return Screen().copy(32 * column, 32 * row, 32, 32) == probe->Sheet().Surface().Image().copy(from.x(), from.y(), 32, 32);
+    return Screen().copy(32 * column, 32 * row, 32, 32) ==
+           probe->Sheet().Surface().Image().copy(from.x(), from.y(), 32, 32);
   }
 
   int State(int row, int column) const { return probe->CurrentBoard().CellState(row, column); }

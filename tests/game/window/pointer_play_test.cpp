@@ -148,7 +148,7 @@ TEST_F(GameWindowTest, TheLastSafeCellWinsEvenWithAWrongFlagLeft) {
   settings.hints = 2;
   settings.timeLimit = 60;
   Form1& game = OpenBoard(4, 1, {{1, 1}, {1, 3}}, settings);  // * 2 * 1
-  Click(Qt::RightButton, 1, 2);                                // a wrong flag on a safe cell
+  Click(Qt::RightButton, 1, 2);                               // a wrong flag on a safe cell
   log.clear();
   Click(Qt::LeftButton, 1, 4);
   EXPECT_EQ(game.windowTitle(), QStringLiteral("ゲームクリア"));
@@ -218,9 +218,9 @@ TEST_F(GameWindowTest, ABoardDealtDuringTheLossKeepsItsMusic) {
   // A release that is already queued when the mine goes off runs inside
   // the loss and deals the next board.
   QueueNextBoard({{1, 3}});
-  QCoreApplication::postEvent(&game, new QMouseEvent(QEvent::MouseButtonRelease, QPointF(5, 5),
-                                                     game.mapToGlobal(QPointF(5, 5)), Qt::LeftButton,
-                                                     Qt::NoButton, Qt::NoModifier));
+  QCoreApplication::postEvent(
+      &game, new QMouseEvent(QEvent::MouseButtonRelease, QPointF(5, 5), game.mapToGlobal(QPointF(5, 5)), Qt::LeftButton,
+                             Qt::NoButton, Qt::NoModifier));
   log.clear();
   Click(Qt::LeftButton, 1, 1);
   EXPECT_EQ(probe->GameOver(), 0);

@@ -1,7 +1,8 @@
 #include "game/tile_sheet.h"
 
-#include <QApplication>
 #include <gtest/gtest.h>
+
+#include <QApplication>
 
 namespace game {
 namespace {
