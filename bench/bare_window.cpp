@@ -7,7 +7,7 @@
 #include <QWidget>
 #include <cstring>
 
-#include "common/ui/first_frame_probe.h"
+#include "common/qt/first_frame_probe.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ class BareWindow : public QWidget {
       painter.setPen(Qt::white);
       painter.drawText(6, 24, QStringLiteral("爆弾の出現率 1/5"));
     }
-    tobrek::ui::ReportFirstFrame();
+    tobrek::qt::ReportFirstFrame();
   }
 
  private:

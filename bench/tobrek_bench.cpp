@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "common/qt/fonts.h"
 #include "common/settings_file.h"
-#include "common/ui/fonts.h"
-#include "game/game_window.h"
+#include "game/qt/game_window.h"
 
 namespace {
 
@@ -53,15 +53,14 @@ class GameFolder {
 struct BenchGame {
   explicit BenchGame(const tobrek::SettingsRecord& settings, bool shown)
       : folder(settings),
-        window(game::GameServices{media,
-                                  wavePlayer,
-                                  random,
-                                  (folder.Path() / "system").string(),
-                                  folder.Path(),
-                                  folder.Path() / "Desktop",
-                                  folder.Path() / "Tobrek",
-                                  std::vector<std::uint8_t>(100, 0x80),
-                                  {}}) {
+        window({.media = media,
+                .wavePlayer = wavePlayer,
+                .random = random,
+                .systemFolder = (folder.Path() / "system").string(),
+                .settingsFolder = folder.Path(),
+                .identity = {.executable = folder.Path() / "Tobrek", .desktopFolder = folder.Path() / "Desktop"},
+                .boomSound = std::vector<std::uint8_t>(100, 0x80)}),
+        form(window.Form()) {
     if (shown) {
       window.show();
       QCoreApplication::processEvents();
@@ -71,7 +70,8 @@ struct BenchGame {
   SilentMedia media;
   SilentWavePlayer wavePlayer;
   game::SeededRandom random{12345};
-  game::Form1 window;
+  game::GameWindow window;
+  game::Form1& form;
 };
 
 tobrek::SettingsRecord Largest() {
@@ -88,7 +88,7 @@ void BM_Start(benchmark::State& state) {
   settings.mineIsRate = true;
   settings.mineValue = 5;
   BenchGame game(settings, state.range(0) != 0);
-  for (auto _ : state) game.window.Start(kLargestWidth, kLargestHeight);
+  for (auto _ : state) game.form.Start(kLargestWidth, kLargestHeight);
   state.SetLabel(state.range(0) != 0 ? "shown" : "hidden");
 }
 BENCHMARK(BM_Start)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
@@ -103,13 +103,13 @@ void BM_OpenWholeBoard(benchmark::State& state) {
   BenchGame game(settings, state.range(0) != 0);
   const float x = 32 * 1 + 16, y = 32 * 1 + 16;
   for (auto _ : state) {
-    game.window.MouseUp(game::kLeftButton, 0, x, y);
+    game.form.MouseUp(game::kLeftButton, 0, x, y);
     state.PauseTiming();
-    if (game.window.CurrentBoard().CellState(kLargestHeight, kLargestWidth) != game::kUncovered) {
+    if (game.form.CurrentBoard().CellState(kLargestHeight, kLargestWidth) != game::kUncovered) {
       state.SkipWithError("the release did not open the whole board");
       break;
     }
-    game.window.MouseUp(game::kLeftButton, 0, x, y);  // game over: deals afresh
+    game.form.MouseUp(game::kLeftButton, 0, x, y);  // game over: deals afresh
     state.ResumeTiming();
   }
   state.SetLabel(state.range(0) != 0 ? "shown" : "hidden");
@@ -124,7 +124,7 @@ void BM_MarkOneCell(benchmark::State& state) {
   settings.mineIsRate = false;
   settings.mineValue = 0;
   BenchGame game(settings, state.range(0) != 0);
-  for (auto _ : state) game.window.MouseDown(game::kRightButton, 0, 32 * 5 + 16, 32 * 5 + 16);
+  for (auto _ : state) game.form.MouseDown(game::kRightButton, 0, 32 * 5 + 16, 32 * 5 + 16);
   state.SetLabel(state.range(0) != 0 ? "shown" : "hidden");
 }
 BENCHMARK(BM_MarkOneCell)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
@@ -152,7 +152,7 @@ int main(int argc, char** argv) {
   // No screen needed unless the caller asks for one.
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   QApplication app(argc, argv);
-  tobrek::ui::InstallFontSubstitutions();
+  tobrek::qt::InstallFontSubstitutions();
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();

@@ -1,14 +1,15 @@
 # One test binary per *_test.cpp of the folder that calls this, so that a
-# test file builds and runs on its own. Each is linked with the shared test
-# main (which also sets the tests' environment) and labelled for ctest -L
-# (unit, widget, sound, e2e).
-function(tobrek_add_test_folder prefix label)
+# test file builds and runs on its own. Each is linked with a shared test
+# main (which also sets the tests' environment): tobrek_test_main for the
+# core, which links no toolkit, or tobrek_qt_test_main for the Qt front
+# ends. Labelled for ctest -L (unit, widget, sound, e2e).
+function(tobrek_add_test_folder prefix label main)
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
   foreach(source ${sources})
     get_filename_component(stem ${source} NAME_WE)
     set(name ${prefix}_${stem})
     add_executable(${name} ${source})
-    target_link_libraries(${name} PRIVATE tobrek_test_main ${ARGN})
+    target_link_libraries(${name} PRIVATE ${main} ${ARGN})
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
     gtest_discover_tests(${name}
       DISCOVERY_MODE PRE_TEST

@@ -3,9 +3,9 @@
 namespace game {
 
 void Board::Deal(int width, int height, int mineRate, int mineCount, RandomSource& random) {
-  MineGrid = Grid(height, width);
-  AdjacentCount = Grid(height, width);
-  CellState = Grid(height, width);
+  mineGrid_ = Grid(height, width);
+  adjacentCount_ = Grid(height, width);
+  cellState_ = Grid(height, width);
   if (mineRate > 0) {
     LayMinesByRate(mineRate, random);
   } else if (mineCount > 0) {
@@ -17,7 +17,7 @@ void Board::Deal(int width, int height, int mineRate, int mineCount, RandomSourc
 void Board::LayMinesByRate(int mineRate, RandomSource& random) {
   for (int i = 1; i <= Height(); ++i) {
     for (int j = 1; j <= Width(); ++j) {
-      if (random.NextInt(mineRate) == 1) MineGrid(i, j) = 1;
+      if (random.NextInt(mineRate) == 1) mineGrid_(i, j) = 1;
     }
   }
 }
@@ -28,15 +28,15 @@ void Board::LayMinesByCount(int mineCount, RandomSource& random) {
     // Asking for as many mines as cells, or more, fills the board: random
     // draws would otherwise search long for the last free cell, or forever.
     for (int i = 1; i <= Height(); ++i)
-      for (int j = 1; j <= Width(); ++j) MineGrid(i, j) = 1;
+      for (int j = 1; j <= Width(); ++j) mineGrid_(i, j) = 1;
     return;
   }
   int placed = 0;
   do {
     const int column = random.NextInt(Width());
     const int row = random.NextInt(Height());
-    if (MineGrid(row, column) == 0) {
-      MineGrid(row, column) = 1;
+    if (mineGrid_(row, column) == 0) {
+      mineGrid_(row, column) = 1;
       ++placed;
     }
   } while (placed != mineCount);
@@ -45,10 +45,10 @@ void Board::LayMinesByCount(int mineCount, RandomSource& random) {
 void Board::CountNeighbours() {
   for (int i = 1; i <= Height(); ++i) {
     for (int j = 1; j <= Width(); ++j) {
-      if (MineGrid(i, j) == 1) continue;
+      if (mineGrid_(i, j) == 1) continue;
       for (const auto& offset : kNeighbourOffsets) {
         const int row = i + offset[0], column = j + offset[1];
-        if (MineGrid.Contains(row, column) && MineGrid(row, column) == 1) ++AdjacentCount(i, j);
+        if (mineGrid_.Contains(row, column) && mineGrid_(row, column) == 1) ++adjacentCount_(i, j);
       }
     }
   }
@@ -71,19 +71,47 @@ std::vector<Cell> Board::OpenEmptyArea(int column, int row) {
     }
     const auto& offset = kNeighbourOffsets[frame.nextNeighbour++];
     const Cell neighbour{frame.cell.row + offset[0], frame.cell.column + offset[1]};
-    if (!CellState.Contains(neighbour.row, neighbour.column)) continue;
-    if (CellState(neighbour.row, neighbour.column) == kUncovered) continue;
-    CellState(neighbour.row, neighbour.column) = kUncovered;
+    if (!cellState_.Contains(neighbour.row, neighbour.column)) continue;
+    if (cellState_(neighbour.row, neighbour.column) == kUncovered) continue;
+    cellState_(neighbour.row, neighbour.column) = kUncovered;
     opened.push_back(neighbour);
-    if (AdjacentCount(neighbour.row, neighbour.column) == 0) stack.push_back({neighbour, 0});
+    if (adjacentCount_(neighbour.row, neighbour.column) == 0) stack.push_back({neighbour, 0});
   }
   return opened;
+}
+
+std::vector<Cell> Board::CycleMark(Cell cell) {
+  std::int32_t& state = cellState_(cell.row, cell.column);
+  switch (state) {
+    case kCovered:
+      state = kFlagged;
+      break;
+    case kFlagged:
+      state = kQuestioned;
+      break;
+    case kQuestioned:
+      state = kCovered;
+      break;
+    default:
+      return {};
+  }
+  return {cell};
+}
+
+std::vector<Cell> Board::RevealCell(Cell cell) {
+  cellState_(cell.row, cell.column) = kUncovered;
+  std::vector<Cell> uncovered{cell};
+  if (mineGrid_(cell.row, cell.column) == 0 && adjacentCount_(cell.row, cell.column) == 0) {
+    const std::vector<Cell> area = OpenEmptyArea(cell.column, cell.row);
+    uncovered.insert(uncovered.end(), area.begin(), area.end());
+  }
+  return uncovered;
 }
 
 std::int32_t Board::SafeCellsLeft() const {
   for (int i = 1; i <= Height(); ++i)
     for (int j = 1; j <= Width(); ++j)
-      if (MineGrid(i, j) == 0 && CellState(i, j) == kCovered) return 1;
+      if (mineGrid_(i, j) == 0 && cellState_(i, j) == kCovered) return 1;
   return 0;
 }
 
@@ -91,7 +119,7 @@ std::vector<Cell> Board::HintCandidates() const {
   std::vector<Cell> candidates;
   for (int i = 1; i <= Height(); ++i)
     for (int j = 1; j <= Width(); ++j)
-      if (MineGrid(i, j) == 0 && CellState(i, j) != kUncovered) candidates.push_back({i, j});
+      if (mineGrid_(i, j) == 0 && cellState_(i, j) != kUncovered) candidates.push_back({i, j});
   return candidates;
 }
 

@@ -1,13 +1,17 @@
 #pragma once
 // The board of one game and its rules: where the mines lie, how many
 // neighbours of each safe cell hold one, what the player sees of each cell,
-// and which cells an uncovering opens. Knows nothing of pixels.
+// how marks cycle and which cells an uncovering opens. Knows nothing of
+// pixels: every rule returns the cells it changed, for the window to draw.
 #include <cstdint>
 #include <vector>
 
+#include "common/board_geometry.h"
 #include "game/random_source.h"
 
 namespace game {
+
+using tobrek::Cell;
 
 // What the player sees of a cell.
 enum CellStateValue : std::int32_t {
@@ -35,20 +39,32 @@ class Grid {
   std::vector<std::int32_t> cells_;
 };
 
-struct Cell {
-  int row = 0;
-  int column = 0;
-  bool operator==(const Cell&) const = default;
-};
-
 class Board {
  public:
   // Deals a new board: fresh zeroed grids, mines by rate (wins when > 0),
   // else by count, else none; then the neighbour counts.
   void Deal(int width, int height, int mineRate, int mineCount, RandomSource& random);
 
-  int Width() const { return MineGrid.Columns(); }
-  int Height() const { return MineGrid.Rows(); }
+  int Width() const { return mineGrid_.Columns(); }
+  int Height() const { return mineGrid_.Rows(); }
+  bool Contains(Cell cell) const { return mineGrid_.Contains(cell.row, cell.column); }
+
+  // 1 when the cell holds a mine.
+  std::int32_t MineGrid(int row, int column) const { return mineGrid_(row, column); }
+  // Mines among a safe cell's neighbours; 0 for a mine.
+  std::int32_t AdjacentCount(int row, int column) const { return adjacentCount_(row, column); }
+  // What the player sees: a CellStateValue.
+  std::int32_t CellState(int row, int column) const { return cellState_(row, column); }
+  std::int32_t CellState(Cell cell) const { return cellState_(cell.row, cell.column); }
+
+  // A right press: covered -> flagged -> question-marked -> covered; an
+  // uncovered cell keeps its state. The cells whose state changed.
+  std::vector<Cell> CycleMark(Cell cell);
+
+  // Uncovers the cell (a mine too: the one that loses the game); a safe
+  // cell with no neighbouring mine opens its area as well. The cells
+  // uncovered, the cell itself first, then the area in opening order.
+  std::vector<Cell> RevealCell(Cell cell);
 
   // Uncovers every cell reached from (row, column), a cell with no
   // neighbouring mine, depth first in the fixed neighbour order; returns
@@ -62,14 +78,14 @@ class Board {
   // The cells a hint may pick: no mine and not uncovered, row-major.
   std::vector<Cell> HintCandidates() const;
 
-  Grid MineGrid;
-  Grid AdjacentCount;
-  Grid CellState;
-
  private:
   void LayMinesByRate(int mineRate, RandomSource& random);
   void LayMinesByCount(int mineCount, RandomSource& random);
   void CountNeighbours();
+
+  Grid mineGrid_;
+  Grid adjacentCount_;
+  Grid cellState_;
 };
 
 // The eight neighbour offsets (row, column) in the game's fixed order:

@@ -1,29 +1,35 @@
 #include "game/tile_sheet.h"
 
-#include <QApplication>
+#include <string>
 
-#include "common/ui/fonts.h"
+#include "common/font_spec.h"
 
 namespace game {
 
 namespace {
 
-using tobrek::ui::EdgeKind;
+using tobrek::Box;
+using tobrek::EdgeKind;
+using tobrek::Rgb;
 
 struct DigitLook {
   const char* text;
-  QColor color;
+  Rgb colour;
 };
 
 // The full-width digits 1 ... 8 and their colours.
-const DigitLook kDigits[8] = {
-    {"１", QColor(0, 0, 255)}, {"２", QColor(0, 128, 0)},   {"３", QColor(255, 0, 0)}, {"４", QColor(0, 0, 128)},
-    {"５", QColor(128, 0, 0)}, {"６", QColor(0, 128, 128)}, {"７", QColor(0, 0, 0)},   {"８", QColor(128, 128, 128)},
+constexpr DigitLook kDigits[8] = {
+    {"１", {0, 0, 255}}, {"２", {0, 128, 0}},   {"３", {255, 0, 0}}, {"４", {0, 0, 128}},
+    {"５", {128, 0, 0}}, {"６", {0, 128, 128}}, {"７", {0, 0, 0}},   {"８", {128, 128, 128}},
 };
+
+constexpr Rgb kRed{255, 0, 0};
+constexpr Rgb kBlue{0, 0, 255};
+constexpr Rgb kGreen{0, 255, 0};
 
 }  // namespace
 
-QPoint TilePosition(Tile tile) {
+tobrek::Point TilePosition(Tile tile) {
   switch (tile) {
     case Tile::Covered:
       return {0, 0};
@@ -42,27 +48,25 @@ QPoint TilePosition(Tile tile) {
     case Tile::QuestionMark:
       return {128, 32};
     default:
-      return {32 * (static_cast<int>(tile) - static_cast<int>(Tile::Number1)), 64};
+      return {kTileSize * (static_cast<int>(tile) - static_cast<int>(Tile::Number1)), 64};
   }
 }
 
+Box TileBox(Tile tile) { return Box::At(TilePosition(tile), kTileSize, kTileSize); }
+
 Tile NumberTile(int count) { return static_cast<Tile>(static_cast<int>(Tile::Number1) + count - 1); }
 
-TileSheet::TileSheet() : surface_(256, 96, QApplication::palette().color(QPalette::Button)) {}
+TileSheet::TileSheet(std::unique_ptr<tobrek::DrawingSurface> picture) : surface_(std::move(picture)) {}
 
 void TileSheet::Tint(Tile tile, int alpha) {
-  const QPoint at = TilePosition(tile), swatch = TilePosition(Tile::Swatch);
-  surface_.BlendFrom(surface_, swatch.x(), swatch.y(), kTileSize, kTileSize, at.x(), at.y(), alpha);
+  surface_->BlendFrom(*surface_, TileBox(Tile::Swatch), TilePosition(tile), alpha);
 }
 
-void TileSheet::Paint(int boardStyle, const QPalette& palette) {
+void TileSheet::Paint(int boardStyle, const tobrek::SystemColours& colours) {
+  tobrek::DrawingSurface& sheet = *surface_;
   const bool tinted = boardStyle == 2 || boardStyle == 3;
   const bool green = boardStyle == 3;
-  const QColor black(0, 0, 0), white(255, 255, 255), red(255, 0, 0);
-  auto edge = [&](Tile tile, EdgeKind kind) {
-    const QPoint at = TilePosition(tile);
-    surface_.DrawEdge(at.x(), at.y(), at.x() + kTileSize, at.y() + kTileSize, kind, palette);
-  };
+  auto edge = [&](Tile tile, EdgeKind kind) { sheet.DrawEdge(TileBox(tile), kind, colours); };
   // Raised tiles take the swatch at half strength, sunken ones (green
   // boards only) at an eighth.
   auto raisedTint = [&](Tile tile) {
@@ -72,9 +76,7 @@ void TileSheet::Paint(int boardStyle, const QPalette& palette) {
     if (green) Tint(tile, 32);
   };
 
-  if (tinted)
-    surface_.Rectangle(64, 0, 96, 32, green ? QColor(0, 255, 0) : QColor(0, 0, 255),
-                       green ? QColor(0, 255, 0) : QColor(0, 0, 255));
+  if (tinted) sheet.Rectangle({64, 0, 96, 32}, green ? kGreen : kBlue, green ? kGreen : kBlue);
 
   edge(Tile::Covered, EdgeKind::Raised);
   raisedTint(Tile::Covered);
@@ -83,39 +85,39 @@ void TileSheet::Paint(int boardStyle, const QPalette& palette) {
   sunkenTint(Tile::Empty);
 
   edge(Tile::ExplodedMine, EdgeKind::Sunken);
-  surface_.Rectangle(2, 34, 30, 62, red, red);
-  surface_.Ellipse(4, 36, 28, 60, black, black);
-  surface_.Ellipse(8, 40, 14, 46, white, white);
+  sheet.Rectangle({2, 34, 30, 62}, kRed, kRed);
+  sheet.Ellipse({4, 36, 28, 60}, tobrek::kBlack, tobrek::kBlack);
+  sheet.Ellipse({8, 40, 14, 46}, tobrek::kWhite, tobrek::kWhite);
 
   edge(Tile::Mine, EdgeKind::Sunken);
   sunkenTint(Tile::Mine);
-  surface_.Ellipse(36, 36, 60, 60, black, black);
-  surface_.Ellipse(40, 40, 46, 46, white, white);
+  sheet.Ellipse({36, 36, 60, 60}, tobrek::kBlack, tobrek::kBlack);
+  sheet.Ellipse({40, 40, 46, 46}, tobrek::kWhite, tobrek::kWhite);
 
   edge(Tile::WrongFlag, EdgeKind::Sunken);
   sunkenTint(Tile::WrongFlag);
-  surface_.Ellipse(68, 36, 92, 60, black, black);
-  surface_.Ellipse(72, 40, 78, 46, white, white);
-  surface_.Line({68, 36}, {92, 60}, red, 2);
-  surface_.Line({91, 36}, {67, 60}, red, 2);
+  sheet.Ellipse({68, 36, 92, 60}, tobrek::kBlack, tobrek::kBlack);
+  sheet.Ellipse({72, 40, 78, 46}, tobrek::kWhite, tobrek::kWhite);
+  sheet.Line({68, 36}, {92, 60}, kRed, 2);
+  sheet.Line({91, 36}, {67, 60}, kRed, 2);
 
   edge(Tile::Flag, EdgeKind::Raised);
   raisedTint(Tile::Flag);
-  surface_.Polygon({{114, 36}, {100, 42}, {114, 48}}, red, red, 2);
-  surface_.Line({114, 49}, {114, 59}, black, 2);
+  sheet.Polygon({{114, 36}, {100, 42}, {114, 48}}, kRed, kRed, 2);
+  sheet.Line({114, 49}, {114, 59}, tobrek::kBlack, 2);
 
-  const QFont font = tobrek::ui::GothicFont(21, true);
+  const tobrek::FontSpec font = tobrek::GothicFont(21, true);
 
   edge(Tile::QuestionMark, EdgeKind::Raised);
   raisedTint(Tile::QuestionMark);
-  surface_.DrawText(130, 34, QStringLiteral("？"), font, black);
+  sheet.DrawText({130, 34}, "？", font, tobrek::kBlack);
 
   for (int n = 1; n <= 8; ++n) {
     const Tile tile = NumberTile(n);
     edge(tile, EdgeKind::Sunken);
     sunkenTint(tile);
-    const QPoint at = TilePosition(tile);
-    surface_.DrawText(at.x() + 2, at.y() + 2, QString::fromUtf8(kDigits[n - 1].text), font, kDigits[n - 1].color);
+    const tobrek::Point at = TilePosition(tile);
+    sheet.DrawText({at.x + 2, at.y + 2}, kDigits[n - 1].text, font, kDigits[n - 1].colour);
   }
 }
 

@@ -12,10 +12,4 @@ class GameLauncher {
   virtual bool Start(const std::filesystem::path& program) = 0;
 };
 
-// The real launcher: a detached process.
-class ProcessLauncher : public GameLauncher {
- public:
-  bool Start(const std::filesystem::path& program) override;
-};
-
 }  // namespace settings

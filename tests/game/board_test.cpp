@@ -2,29 +2,18 @@
 
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <functional>
 #include <random>
+
+#include "support/scripted_random.h"
 
 namespace game {
 namespace {
 
-// Hands out the given draws in order, then zeros.
-class ListedDraws : public RandomSource {
- public:
-  explicit ListedDraws(std::deque<double> draws) : draws_(std::move(draws)) {}
-  double Next() override {
-    ++taken;
-    if (draws_.empty()) return 0.0;
-    const double r = draws_.front();
-    draws_.pop_front();
-    return r;
-  }
-  int taken = 0;
+using tobrek::testing::ScriptedRandom;
 
- private:
-  std::deque<double> draws_;
-};
+// The given draws in order, then zeros.
+ScriptedRandom Draws(std::vector<double> draws) { return ScriptedRandom(std::move(draws), 0.0); }
 
 int CountMines(const Board& board) {
   int mines = 0;
@@ -51,17 +40,17 @@ TEST(BoardDeal, CountModeLaysExactlyThatMany) {
 }
 
 TEST(BoardDeal, RateWinsOverCountAndNeitherLaysNone) {
-  ListedDraws allHits({});  // every draw 0: k = 1, a mine at each rate draw
+  ScriptedRandom allHits = Draws({});  // every draw 0: k = 1, a mine at each rate draw
   Board board;
   board.Deal(4, 3, 2, 5, allHits);
   EXPECT_EQ(CountMines(board), 12) << "rate mode must be used when both are set";
-  EXPECT_EQ(allHits.taken, 12) << "one draw per cell, none for the count";
+  EXPECT_EQ(allHits.DrawsTaken(), 12) << "one draw per cell, none for the count";
 
   for (auto [rate, count] : {std::pair{0, 0}, {-3, 0}, {0, -2}, {-1, -1}}) {
-    ListedDraws none({});
+    ScriptedRandom none = Draws({});
     board.Deal(5, 5, rate, count, none);
     EXPECT_EQ(CountMines(board), 0);
-    EXPECT_EQ(none.taken, 0);
+    EXPECT_EQ(none.DrawsTaken(), 0);
     for (int i = 1; i <= 5; ++i)
       for (int j = 1; j <= 5; ++j) EXPECT_EQ(board.AdjacentCount(i, j), 0);
   }
@@ -69,7 +58,7 @@ TEST(BoardDeal, RateWinsOverCountAndNeitherLaysNone) {
 
 TEST(BoardDeal, RateDrawsRowByRowAndMinesOnlyOnOne) {
   // 3 x 2 board, rate 4: k = floor(4r) + 1, a mine when k is 1 (r < 0.25).
-  ListedDraws draws({0.9, 0.1, 0.5, 0.0, 0.26, 0.2499});
+  ScriptedRandom draws = Draws({0.9, 0.1, 0.5, 0.0, 0.26, 0.2499});
   Board board;
   board.Deal(3, 2, 4, 0, draws);
   const int expected[2][3] = {{0, 1, 0}, {1, 0, 1}};
@@ -79,15 +68,15 @@ TEST(BoardDeal, RateDrawsRowByRowAndMinesOnlyOnOne) {
 
 TEST(BoardDeal, CountDrawsColumnThenRowAndDiscardsRepeats) {
   // 4 wide, 3 high: column = floor(4r) + 1, row = floor(3r) + 1.
-  ListedDraws draws({0.0, 0.0,     // column 1, row 1
-                     0.0, 0.0,     // the same cell again: discarded
-                     0.99, 0.5});  // column 4, row 2
+  ScriptedRandom draws = Draws({0.0, 0.0,     // column 1, row 1
+                                0.0, 0.0,     // the same cell again: discarded
+                                0.99, 0.5});  // column 4, row 2
   Board board;
   board.Deal(4, 3, 0, 2, draws);
   EXPECT_EQ(board.MineGrid(1, 1), 1);
   EXPECT_EQ(board.MineGrid(2, 4), 1);
   EXPECT_EQ(CountMines(board), 2);
-  EXPECT_EQ(draws.taken, 6);
+  EXPECT_EQ(draws.DrawsTaken(), 6);
 }
 
 TEST(BoardDeal, MoreMinesThanCellsFillsTheBoardWithoutHanging) {
@@ -125,82 +114,114 @@ TEST(BoardDeal, ANewDealResetsEveryGrid) {
   SeededRandom random(1);
   Board board;
   board.Deal(5, 5, 2, 0, random);
-  board.CellState(3, 3) = kFlagged;
-  ListedDraws noMines({});
+  board.CycleMark({3, 3});
+  ASSERT_EQ(board.CellState(3, 3), kFlagged);
+  ScriptedRandom noMines = Draws({});
   board.Deal(5, 5, 0, 0, noMines);
   EXPECT_EQ(board.CellState(3, 3), kCovered);
   EXPECT_EQ(CountMines(board), 0);
 }
 
-// The opening order of a plain recursive depth-first walk, for comparison.
-std::vector<Cell> RecursiveOpening(Board board, int column, int row) {
-  std::vector<Cell> opened;
+// The cells a plain recursive depth-first walk uncovers from a cell with
+// no neighbouring mine, the cell itself first, for comparison.
+std::vector<Cell> RecursiveOpening(const Board& board, Cell from) {
+  Grid states(board.Height(), board.Width());
+  for (int i = 1; i <= board.Height(); ++i)
+    for (int j = 1; j <= board.Width(); ++j) states(i, j) = board.CellState(i, j);
+  std::vector<Cell> opened{from};
+  states(from.row, from.column) = kUncovered;
   std::function<void(int, int)> open = [&](int c, int r) {
     for (const auto& offset : kNeighbourOffsets) {
       const int nr = r + offset[0], nc = c + offset[1];
-      if (!board.CellState.Contains(nr, nc) || board.CellState(nr, nc) == kUncovered) continue;
-      board.CellState(nr, nc) = kUncovered;
+      if (!states.Contains(nr, nc) || states(nr, nc) == kUncovered) continue;
+      states(nr, nc) = kUncovered;
       opened.push_back({nr, nc});
       if (board.AdjacentCount(nr, nc) == 0) open(nc, nr);
     }
   };
-  open(column, row);
+  open(from.column, from.row);
   return opened;
 }
 
-TEST(BoardOpenEmptyArea, OpensTheSameCellsInTheSameOrderAsRecursion) {
+// Marks the cell: once a flag, twice a question mark.
+void Mark(Board& board, Cell cell, int times) {
+  for (int i = 0; i < times; ++i) board.CycleMark(cell);
+}
+
+TEST(BoardRevealCell, OpensTheSameCellsInTheSameOrderAsRecursion) {
   std::mt19937 seeds(9);
   for (int round = 0; round < 40; ++round) {
     SeededRandom random(seeds());
     Board board;
     board.Deal(12, 10, 6 + int(seeds() % 6), 0, random);
     // Scatter marks that the opening must clear.
-    board.CellState(1 + int(seeds() % 10), 1 + int(seeds() % 12)) = kFlagged;
-    board.CellState(1 + int(seeds() % 10), 1 + int(seeds() % 12)) = kQuestioned;
+    Mark(board, {1 + int(seeds() % 10), 1 + int(seeds() % 12)}, 1);
+    Mark(board, {1 + int(seeds() % 10), 1 + int(seeds() % 12)}, 2);
     for (int i = 1; i <= 10; ++i) {
       for (int j = 1; j <= 12; ++j) {
-        if (board.MineGrid(i, j) || board.AdjacentCount(i, j) || board.CellState(i, j) == kUncovered) continue;
-        board.CellState(i, j) = kUncovered;
-        const auto expected = RecursiveOpening(board, j, i);
+        if (board.MineGrid(i, j) || board.AdjacentCount(i, j) || board.CellState(i, j) != kCovered) continue;
+        const auto expected = RecursiveOpening(board, {i, j});
         Board copy = board;
-        ASSERT_EQ(copy.OpenEmptyArea(j, i), expected);
+        ASSERT_EQ(copy.RevealCell({i, j}), expected);
         for (const Cell& cell : expected) {
-          ASSERT_EQ(copy.CellState(cell.row, cell.column), kUncovered);
+          ASSERT_EQ(copy.CellState(cell), kUncovered);
           ASSERT_EQ(copy.MineGrid(cell.row, cell.column), 0) << "an opening never reaches a mine";
         }
-        board.CellState(i, j) = kCovered;
       }
     }
   }
 }
 
-TEST(BoardOpenEmptyArea, TheLargestEmptyBoardOpensWholeFromOneCell) {
-  ListedDraws none({});
+TEST(BoardRevealCell, ANumberOrAMineUncoversItselfAlone) {
+  ScriptedRandom draws = Draws({0.0, 0.0});  // one mine at (1, 1) of a 3 x 3 board
+  Board board;
+  board.Deal(3, 3, 0, 1, draws);
+  Mark(board, {1, 2}, 2);
+  EXPECT_EQ(board.RevealCell({1, 2}), (std::vector<Cell>{{1, 2}})) << "a question mark is no protection";
+  EXPECT_EQ(board.CellState(1, 2), kUncovered);
+  EXPECT_EQ(board.RevealCell({1, 1}), (std::vector<Cell>{{1, 1}})) << "the mine opens no area";
+  EXPECT_EQ(board.CellState(2, 2), kCovered);
+}
+
+TEST(BoardCycleMark, FlagQuestionMarkAndBackButNotOnAnUncoveredCell) {
+  ScriptedRandom none = Draws({});
+  Board board;
+  board.Deal(2, 1, 0, 0, none);
+  for (int state : {kFlagged, kQuestioned, kCovered, kFlagged}) {
+    EXPECT_EQ(board.CycleMark({1, 1}), (std::vector<Cell>{{1, 1}}));
+    EXPECT_EQ(board.CellState(1, 1), state);
+  }
+  board.RevealCell({1, 2});
+  EXPECT_TRUE(board.CycleMark({1, 2}).empty());
+  EXPECT_EQ(board.CellState(1, 2), kUncovered);
+}
+
+TEST(BoardRevealCell, TheLargestEmptyBoardOpensWholeFromOneCell) {
+  ScriptedRandom none = Draws({});
   Board board;
   board.Deal(117, 63, 0, 0, none);
-  board.CellState(30, 60) = kUncovered;
-  EXPECT_EQ(board.OpenEmptyArea(60, 30).size(), std::size_t(117 * 63 - 1));
+  EXPECT_EQ(board.RevealCell({30, 60}).size(), std::size_t(117 * 63));
   EXPECT_EQ(board.SafeCellsLeft(), 0);
 }
 
 TEST(BoardRules, MarkedSafeCellsDoNotKeepTheGameGoing) {
-  ListedDraws draws({0.0, 0.0});  // one mine at (1, 1) of a 2 x 2 board
+  ScriptedRandom draws = Draws({0.0, 0.0});  // one mine at (1, 1) of a 2 x 2 board
   Board board;
   board.Deal(2, 2, 0, 1, draws);
-  board.CellState(1, 2) = kUncovered;
-  board.CellState(2, 1) = kFlagged;
+  board.RevealCell({1, 2});
+  Mark(board, {2, 1}, 1);
   EXPECT_EQ(board.SafeCellsLeft(), 1);
-  board.CellState(2, 2) = kQuestioned;
+  Mark(board, {2, 2}, 2);
   EXPECT_EQ(board.SafeCellsLeft(), 0);
 }
 
 TEST(BoardRules, HintCandidatesAreUnopenedSafeCellsInRowOrder) {
-  ListedDraws draws({0.0, 0.0});  // mine at (1, 1) of 3 x 2
+  ScriptedRandom draws = Draws({0.0, 0.0});  // mine at (1, 1) of 3 x 2
   Board board;
   board.Deal(3, 2, 0, 1, draws);
-  board.CellState(1, 2) = kUncovered;
-  board.CellState(2, 1) = kFlagged;
-  board.CellState(2, 3) = kQuestioned;
+  board.RevealCell({1, 2});
+  Mark(board, {2, 1}, 1);
+  Mark(board, {2, 3}, 2);
   EXPECT_EQ(board.HintCandidates(), (std::vector<Cell>{{1, 3}, {2, 1}, {2, 2}, {2, 3}}));
 }
 

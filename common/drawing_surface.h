@@ -1,0 +1,87 @@
+#pragma once
+// An off-screen picture and the drawing operations both programs paint
+// with, as each platform provides them. Coordinates are pixels; a box runs
+// from (left, top) up to but not including (right, bottom), and a line
+// covers its first point, not its last. The surface remembers the box that
+// was drawn into since it was last asked, so a window can show just that.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "common/font_spec.h"
+#include "common/system_colours.h"
+
+namespace tobrek {
+
+struct Point {
+  int x = 0;
+  int y = 0;
+  bool operator==(const Point&) const = default;
+};
+
+struct Box {
+  int left = 0;
+  int top = 0;
+  int right = 0;
+  int bottom = 0;
+
+  static Box At(Point at, int width, int height) { return {at.x, at.y, at.x + width, at.y + height}; }
+  int Width() const { return right - left; }
+  int Height() const { return bottom - top; }
+  bool Empty() const { return right <= left || bottom <= top; }
+  // The smallest box holding both; an empty box adds nothing.
+  Box United(const Box& other) const;
+  Box Intersected(const Box& other) const;
+  bool operator==(const Box&) const = default;
+};
+
+enum class EdgeKind { Raised, Sunken };
+
+class DrawingSurface {
+ public:
+  virtual ~DrawingSurface() = default;
+
+  virtual int Width() const = 0;
+  virtual int Height() const = 0;
+  virtual Rgb Pixel(int x, int y) const = 0;
+
+  // Changes the size; what lies inside both sizes is kept, the rest takes
+  // the background colour the surface was made with.
+  virtual void Resize(int width, int height) = 0;
+
+  virtual void FillRect(Box box, Rgb colour) = 0;
+  // A box filled with `fill` inside a one-pixel outline.
+  virtual void Rectangle(Box box, Rgb fill, Rgb outline) = 0;
+  virtual void Ellipse(Box box, Rgb fill, Rgb outline) = 0;
+  // A polygon filled by the alternate (odd-even) rule under a pen.
+  virtual void Polygon(const std::vector<Point>& points, Rgb fill, Rgb pen, int penWidth) = 0;
+  virtual void Line(Point from, Point to, Rgb pen, int penWidth) = 0;
+  // A two-pixel 3-D border just inside the box in the given colours; the
+  // inside is untouched. Two one-pixel frames, as the classic border is.
+  virtual void DrawEdge(Box box, EdgeKind kind, const SystemColours& colours);
+  // UTF-8 text with its top-left corner at `at`, background untouched.
+  virtual void DrawText(Point at, const std::string& text, const FontSpec& font, Rgb colour) = 0;
+
+  // A block of `source` (a surface of the same platform) copied here unchanged.
+  virtual void CopyFrom(const DrawingSurface& source, Box from, Point to) = 0;
+  // A block of `source` blended over this one with a constant alpha: every
+  // channel becomes (source x a + old x (255 - a)) / 255.
+  virtual void BlendFrom(const DrawingSurface& source, Box from, Point to, int alpha) = 0;
+
+  // The box drawn into since the last call (empty when nothing was), and
+  // forgets it.
+  Box TakeChanged();
+
+ protected:
+  // Each operation reports what it may have touched; clipped to the surface.
+  void MarkChanged(Box box);
+  void MarkAllChanged() { MarkChanged({0, 0, Width(), Height()}); }
+
+ private:
+  Box changed_;
+};
+
+// The exact integer blend of one channel.
+constexpr int BlendChannel(int source, int old, int alpha) { return (source * alpha + old * (255 - alpha)) / 255; }
+
+}  // namespace tobrek

@@ -1,0 +1,189 @@
+#include "common/qt/qimage_surface.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPen>
+#include <QPolygon>
+#include <algorithm>
+#include <cstring>
+
+#include "common/qt/fonts.h"
+
+namespace tobrek::qt {
+
+namespace {
+
+QPen PlainPen(Rgb colour, int width) {
+  QPen pen(ToQColor(colour));
+  pen.setWidth(width);
+  // Flat caps keep the end point out of the line.
+  pen.setCapStyle(Qt::FlatCap);
+  pen.setJoinStyle(Qt::MiterJoin);
+  return pen;
+}
+
+// What a pen of this width may touch around a figure's points.
+Box Around(Box box, int penWidth) {
+  const int reach = (penWidth + 1) / 2 + 1;
+  return {box.left - reach, box.top - reach, box.right + reach, box.bottom + reach};
+}
+
+// The surface a block comes from: of this platform, or none.
+const QImageSurface* SameKind(const DrawingSurface& source) { return dynamic_cast<const QImageSurface*>(&source); }
+
+// The part of a copy of `from` to `to` that lies inside both pictures.
+struct CopyArea {
+  Box target;
+  Point sourceOrigin;  // source pixel of target's top-left
+};
+
+CopyArea Clip(Box from, Point to, int sourceWidth, int sourceHeight, int width, int height) {
+  const int dx = to.x - from.left, dy = to.y - from.top;
+  Box inSource = from.Intersected({0, 0, sourceWidth, sourceHeight});
+  Box target = Box{inSource.left + dx, inSource.top + dy, inSource.right + dx, inSource.bottom + dy}.Intersected(
+      {0, 0, width, height});
+  return {target, {target.left - dx, target.top - dy}};
+}
+
+}  // namespace
+
+QColor ToQColor(Rgb colour) { return QColor(colour.red, colour.green, colour.blue); }
+
+Rgb FromQRgb(QRgb pixel) {
+  return {static_cast<std::uint8_t>(qRed(pixel)), static_cast<std::uint8_t>(qGreen(pixel)),
+          static_cast<std::uint8_t>(qBlue(pixel))};
+}
+
+QImageSurface::QImageSurface(int width, int height, Rgb background)
+    : image_(std::max(width, 1), std::max(height, 1), QImage::Format_RGB32), background_(background) {
+  image_.fill(ToQColor(background_));
+  MarkAllChanged();
+}
+
+Rgb QImageSurface::Pixel(int x, int y) const { return FromQRgb(image_.pixel(x, y)); }
+
+void QImageSurface::Resize(int width, int height) {
+  width = std::max(width, 1);
+  height = std::max(height, 1);
+  if (width == Width() && height == Height()) return;
+  QImage resized(width, height, QImage::Format_RGB32);
+  resized.fill(ToQColor(background_));
+  QPainter painter(&resized);
+  painter.drawImage(0, 0, image_);
+  painter.end();
+  image_ = std::move(resized);
+  MarkAllChanged();
+}
+
+void QImageSurface::FillRect(Box box, Rgb colour) {
+  if (box.Empty()) return;
+  QPainter painter(&image_);
+  painter.fillRect(QRect(box.left, box.top, box.Width(), box.Height()), ToQColor(colour));
+  MarkChanged(box);
+}
+
+void QImageSurface::Rectangle(Box box, Rgb fill, Rgb outline) {
+  if (box.Empty()) return;
+  FillRect(box, fill);
+  if (outline == fill) return;
+  QPainter painter(&image_);
+  painter.setPen(PlainPen(outline, 1));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawRect(QRect(box.left, box.top, box.Width() - 1, box.Height() - 1));
+}
+
+void QImageSurface::Ellipse(Box box, Rgb fill, Rgb outline) {
+  if (box.Width() < 2 || box.Height() < 2) return;
+  QPainter painter(&image_);
+  painter.setPen(PlainPen(outline, 1));
+  painter.setBrush(ToQColor(fill));
+  // With a one-pixel pen Qt's ellipse spans width + 1 pixels.
+  painter.drawEllipse(QRect(box.left, box.top, box.Width() - 1, box.Height() - 1));
+  MarkChanged(box);
+}
+
+void QImageSurface::Polygon(const std::vector<Point>& points, Rgb fill, Rgb pen, int penWidth) {
+  if (points.size() < 2) return;
+  QPainter painter(&image_);
+  painter.setPen(PlainPen(pen, penWidth));
+  painter.setBrush(ToQColor(fill));
+  QPolygon polygon;
+  Box bounds{points.front().x, points.front().y, points.front().x, points.front().y};
+  for (const Point& point : points) {
+    polygon << QPoint(point.x, point.y);
+    bounds = {std::min(bounds.left, point.x), std::min(bounds.top, point.y), std::max(bounds.right, point.x),
+              std::max(bounds.bottom, point.y)};
+  }
+  painter.drawPolygon(polygon, Qt::OddEvenFill);
+  MarkChanged(Around(bounds, penWidth));
+}
+
+void QImageSurface::Line(Point from, Point to, Rgb pen, int penWidth) {
+  if (from == to) return;
+  QPainter painter(&image_);
+  painter.setPen(PlainPen(pen, penWidth));
+  painter.drawLine(QPoint(from.x, from.y), QPoint(to.x, to.y));
+  const Box bounds{std::min(from.x, to.x), std::min(from.y, to.y), std::max(from.x, to.x), std::max(from.y, to.y)};
+  MarkChanged(Around(bounds, penWidth));
+}
+
+void QImageSurface::DrawText(Point at, const std::string& text, const FontSpec& font, Rgb colour) {
+  const QFont qfont = ToQFont(font);
+  const QString qtext = QString::fromStdString(text);
+  QPainter painter(&image_);
+  painter.setFont(qfont);
+  painter.setPen(ToQColor(colour));
+  const QRect layout(at.x, at.y, Width() + 4096, Height() + 4096);
+  constexpr int kFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine;
+  QRect drawn;
+  painter.drawText(layout, kFlags, qtext, &drawn);
+  // The ink can reach past the text's box (a bold glyph's overhang).
+  const QFontMetrics metrics(qfont);
+  const QRect ink = metrics.boundingRect(qtext).translated(at.x, at.y + metrics.ascent());
+  const QRect both = drawn.united(ink).adjusted(-1, -1, 1, 1);
+  MarkChanged({both.left(), both.top(), both.right() + 1, both.bottom() + 1});
+}
+
+void QImageSurface::CopyFrom(const DrawingSurface& source, Box from, Point to) {
+  const QImageSurface* other = SameKind(source);
+  if (other == nullptr) return;
+  // Row by row through raw pointers: a board redraw copies thousands of
+  // tiles, and a painter per tile or a scanLine() per row (each call checks
+  // whether the image is shared) would cost more than the copying itself.
+  const CopyArea area = Clip(from, to, other->Width(), other->Height(), Width(), Height());
+  if (area.target.Empty()) return;
+  const qsizetype stride = image_.bytesPerLine();
+  const qsizetype sourceStride = other->image_.bytesPerLine();
+  // bits() first: should it detach, a copy from this same surface then
+  // reads the detached pixels.
+  uchar* target = image_.bits() + area.target.top * stride + qsizetype(area.target.left) * sizeof(QRgb);
+  const uchar* row =
+      other->image_.constBits() + area.sourceOrigin.y * sourceStride + qsizetype(area.sourceOrigin.x) * sizeof(QRgb);
+  const std::size_t rowBytes = std::size_t(area.target.Width()) * sizeof(QRgb);
+  for (int y = area.target.top; y < area.target.bottom; ++y, target += stride, row += sourceStride)
+    std::memmove(target, row, rowBytes);
+  MarkChanged(area.target);
+}
+
+void QImageSurface::BlendFrom(const DrawingSurface& source, Box from, Point to, int alpha) {
+  const QImageSurface* other = SameKind(source);
+  if (other == nullptr) return;
+  alpha = std::clamp(alpha, 0, 255);
+  const CopyArea area = Clip(from, to, other->Width(), other->Height(), Width(), Height());
+  if (area.target.Empty()) return;
+  // The source rows are read before this image's rows are written, so a
+  // blend within one surface (the sheet's tints) reads the old pixels.
+  for (int y = area.target.top; y < area.target.bottom; ++y) {
+    const auto* from =
+        reinterpret_cast<const QRgb*>(other->image_.constScanLine(area.sourceOrigin.y + y - area.target.top));
+    auto* target = reinterpret_cast<QRgb*>(image_.scanLine(y));
+    for (int x = area.target.left; x < area.target.right; ++x) {
+      const QRgb s = from[area.sourceOrigin.x + x - area.target.left], d = target[x];
+      target[x] = qRgb(BlendChannel(qRed(s), qRed(d), alpha), BlendChannel(qGreen(s), qGreen(d), alpha),
+                       BlendChannel(qBlue(s), qBlue(d), alpha));
+    }
+  }
+  MarkChanged(area.target);
+}
+
+}  // namespace tobrek::qt

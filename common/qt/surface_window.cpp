@@ -1,0 +1,109 @@
+#include "common/qt/surface_window.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QThread>
+#include <QWindow>
+
+#include "common/qt/first_frame_probe.h"
+
+namespace tobrek::qt {
+
+namespace {
+
+Rgb FromQColor(const QColor& colour) { return FromQRgb(colour.rgb()); }
+
+}  // namespace
+
+SystemColours DesktopColours() {
+  const QPalette palette = QApplication::palette();
+  return LegibleColours({.face = FromQColor(palette.color(QPalette::Button)),
+                         .light = FromQColor(palette.color(QPalette::Midlight)),
+                         .highlight = FromQColor(palette.color(QPalette::Light)),
+                         .shadow = FromQColor(palette.color(QPalette::Dark)),
+                         .darkShadow = FromQColor(palette.color(QPalette::Shadow)),
+                         .text = FromQColor(palette.color(QPalette::WindowText))});
+}
+
+SurfaceWindow::SurfaceWindow(int clientWidth, int clientHeight, Rgb background, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                          Qt::MSWindowsFixedSizeDialogHint),
+      surface_(clientWidth, clientHeight, background) {
+  QPalette palette = this->palette();
+  palette.setColor(QPalette::Window, ToQColor(background));
+  setPalette(palette);
+  // The surface paints every pixel; Qt need not clear first.
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  SetClientSize(clientWidth, clientHeight);
+}
+
+std::unique_ptr<DrawingSurface> SurfaceWindow::NewPicture(int width, int height, Rgb background) {
+  return std::make_unique<QImageSurface>(width, height, background);
+}
+
+SystemColours SurfaceWindow::Colours() const { return DesktopColours(); }
+
+void SurfaceWindow::SetTitle(const std::string& title) { setWindowTitle(QString::fromStdString(title)); }
+
+void SurfaceWindow::SetClientSize(int width, int height) {
+  surface_.Resize(width, height);
+  setFixedSize(width, height);
+}
+
+void SurfaceWindow::Refresh() {
+  const Box changed = surface_.TakeChanged();
+  if (!changed.Empty()) repaint(changed.left, changed.top, changed.Width(), changed.Height());
+}
+
+void SurfaceWindow::ProcessPendingEvents() { QCoreApplication::processEvents(); }
+
+void SurfaceWindow::Pause(int milliseconds) { QThread::msleep(static_cast<unsigned long>(milliseconds)); }
+
+ScreenMetrics SurfaceWindow::Screen() const {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  if (screen == nullptr) return {};
+  const QRect area = screen->geometry();
+  return {area.width(), area.height(), screen->logicalDotsPerInchY()};
+}
+
+int SurfaceWindow::FrameWidth() const {
+  const QRect outer = frameGeometry();
+  if (outer.width() != width()) return outer.width() - width();
+  if (const QWindow* handle = windowHandle()) return handle->frameMargins().left() + handle->frameMargins().right();
+  return 0;
+}
+
+int SurfaceWindow::FrameHeight() const {
+  const QRect outer = frameGeometry();
+  if (outer.height() != height()) return outer.height() - height();
+  if (const QWindow* handle = windowHandle()) return handle->frameMargins().top() + handle->frameMargins().bottom();
+  return 0;
+}
+
+void SurfaceWindow::ShowMessage(const std::string& text) {
+  QMessageBox::warning(this, windowTitle(), QString::fromStdString(text));
+}
+
+void SurfaceWindow::CenterOnPrimaryScreen() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  if (!screen) return;
+  const QRect area = screen->geometry();
+  // Before the first show the frame is not known; the client size stands in.
+  const QSize outer = isVisible() ? frameGeometry().size() : size();
+  move(area.x() + (area.width() - outer.width()) / 2, area.y() + (area.height() - outer.height()) / 2);
+}
+
+void SurfaceWindow::paintEvent(QPaintEvent* event) {
+  QPainter painter(this);
+  // One rectangle at a time: a region with holes (the child controls) drawn
+  // at once would fan out to Qt's worker threads.
+  for (const QRect& rect : event->region()) painter.drawImage(rect.topLeft(), surface_.Image(), rect);
+  ReportFirstFrame();
+}
+
+}  // namespace tobrek::qt

@@ -1,0 +1,29 @@
+// Tobrek: the game.
+#include <QApplication>
+
+#include "common/executable_path.h"
+#include "common/qt/program_setup.h"
+#include "game/qt/game_window.h"
+#include "game/sdl/sdl_sound.h"
+#include "game/sound/system_folder.h"
+#include "resources/explosion_resource.h"
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  tobrek::qt::SetUpProgram(QStringLiteral("tobrek"));
+
+  auto audio = game::MakeSdlAudioDevice();
+  auto media = game::MakeSdlMediaControl(audio);
+  auto wavePlayer = game::MakeSdlWavePlayer(audio);
+  game::SeededRandom random(game::SecondsSinceMidnight());
+  game::GameWindow window({.media = *media,
+                           .wavePlayer = *wavePlayer,
+                           .random = random,
+                           .systemFolder = game::SystemFolder(),
+                           .settingsFolder = tobrek::ExecutableFolder(),
+                           .identity = tobrek::qt::ThisProgram(QStringLiteral("tobrek")),
+                           .boomSound = tobrek::LoadExplosionResource()});
+  window.CenterOnPrimaryScreen();
+  window.show();
+  return app.exec();
+}

@@ -1,0 +1,154 @@
+// Loading the window, and the two layouts of the mine value.
+#include <algorithm>
+
+#include "common/board_geometry.h"
+#include "common/desktop_shortcut.h"
+#include "common/settings_file.h"
+#include "common/settings_limits.h"
+#include "settings/settings_form.h"
+
+namespace settings {
+
+namespace {
+
+// The value boxes: large, bold, right-aligned; they only show their bar's
+// value and never take the focus.
+const tobrek::FontSpec kValueFont = tobrek::GothicFont(18, true);
+
+}  // namespace
+
+void Form1::Load() {
+  window_.SetTitle("設定");
+  windowFont_ = tobrek::GothicFont(12, true);
+  tobrek::EnsureDesktopShortcut(services_.identity.desktopFolder, services_.identity.executable,
+                                services_.identity.icon);
+  Text5.SetUpAsValueBox(kValueFont);
+
+  LoadSettings();
+
+  DrawCaption(16, 16, "横のマスの数");
+  Text1.SetUpAsValueBox(kValueFont);
+  ShowLoadedValue(VScroll1, Text1, ScreenMaximum(true), tobrek::kMinimumBoardCells, LoadedWidth);
+
+  DrawCaption(16, 80, "縦のマスの数");
+  Text2.SetUpAsValueBox(kValueFont);
+  ShowLoadedValue(VScroll2, Text2, ScreenMaximum(false), tobrek::kMinimumBoardCells, LoadedHeight);
+
+  // A new bar already holds 0, so a loaded 0 would never reach the box
+  // through the bar: these two boxes are filled directly.
+  DrawCaption(40, 144, "ヒント");
+  Text3.SetUpAsValueBox(kValueFont);
+  Text3.SetText(std::to_string(LoadedHints));
+  ShowLoadedValue(VScroll3, Text3, tobrek::kHintRange.maximum, tobrek::kHintRange.minimum, LoadedHints);
+
+  DrawCaption(138, 16, "制限時間(秒)");
+  Text4.SetUpAsValueBox(kValueFont);
+  Text4.SetText(std::to_string(LoadedTimeLimit));
+  ShowLoadedValue(VScroll4, Text4, tobrek::kTimeLimitRange.maximum, tobrek::kTimeLimitRange.minimum, LoadedTimeLimit);
+
+  const tobrek::FontSpec small = tobrek::GothicFont(9);
+  for (tobrek::OptionButton* option : {&Option1, &Option2, &Option3, &Option4, &Option5}) option->SetFont(small);
+  Check1.SetFont(small);
+  Check2.SetFont(small);
+  Command1.SetFont(tobrek::GothicFont(10));
+  Command1.SetCaption("OK");
+  Command2.SetFont(tobrek::GothicFont(10));
+  Command2.SetCaption("キャンセル");
+}
+
+void Form1::LoadSettings() {
+  // A damaged file counts as a missing one: the defaults, with the check
+  // boxes as they were made.
+  const std::optional<tobrek::SettingsRecord> stored = tobrek::ReadSettingsFile(services_.settingsFolder);
+  const tobrek::SettingsRecord record = stored.value_or(tobrek::SettingsRecord{});
+  LoadedWidth = record.width;
+  LoadedHeight = record.height;
+  LoadedHints = record.hints;
+  LoadedTimeLimit = record.timeLimit;
+  BoardStyle = record.boardStyle;
+  MineValue = record.mineValue;
+  (record.mineIsRate ? Option1 : Option2).TurnOn();
+  // Any other style turns no option on and is kept as it is.
+  switch (BoardStyle) {
+    case 1:
+      Option3.TurnOn();
+      break;
+    case 2:
+      Option4.TurnOn();
+      break;
+    case 3:
+      Option5.TurnOn();
+      break;
+    default:
+      break;
+  }
+  if (!stored) return;
+  // A box whose line holds neither 0 nor 1 keeps the state it was made with.
+  if (record.launch == 0 || record.launch == 1) Check1.SetChecked(record.launch == 1);
+  if (record.mute == 0 || record.mute == 1) Check2.SetChecked(record.mute == 1);
+}
+
+void Form1::ShowLoadedValue(tobrek::ScrollBar& bar, tobrek::TextBox& box, int maximum, int minimum, int value) {
+  bar.SetMaximum(maximum);
+  bar.SetMinimum(minimum);
+  bar.SetValue(value);
+  // A loaded value outside the range is shown as the bar holds it, also
+  // when the bar, already at that end, did not move.
+  const std::string shown = std::to_string(bar.Value());
+  if (box.Text() != shown) box.SetText(shown);
+}
+
+int Form1::ScreenMaximum(bool across) const {
+  const tobrek::ScreenMetrics screen = window_.Screen();
+  const int cells = across ? tobrek::CellsThatFit(screen.width, window_.FrameWidth())
+                           : tobrek::CellsThatFit(screen.height, window_.FrameHeight());
+  return std::max(cells, tobrek::kMinimumBoardCells);
+}
+
+void Form1::FrameMeasured() {
+  // A value above a new maximum moves into range, which its box shows.
+  VScroll1.SetMaximum(ScreenMaximum(true));
+  VScroll2.SetMaximum(ScreenMaximum(false));
+}
+
+void Form1::RateLayout() {
+  Text5.SetGeometry({176, 96, 176 + 25, 96 + 33});
+  EraseRect(134, 78, 244, 100);
+  DrawCaption(138, 80, "爆弾の出現率");
+  EraseRect(134, 98, 160, 122);
+  // Plain sizes, not scaled: from here on the captions use the plain 12.
+  const double dpi = window_.Screen().logicalDpi;
+  windowFont_ = tobrek::PlainGothicFont(18, dpi, true);
+  DrawCaption(132, 99, "１/");
+  windowFont_ = tobrek::PlainGothicFont(12, dpi, true);
+  VScroll5.SetMaximum(tobrek::kMineRateRange.maximum);
+  VScroll5.SetMinimum(tobrek::kMineRateRange.minimum);
+  MineValue = std::clamp(MineValue, tobrek::kMineRateRange.minimum, tobrek::kMineRateRange.maximum);
+  VScroll5.SetValue(MineValue);
+  window_.Refresh();
+}
+
+void Form1::CountLayout() {
+  Text5.SetGeometry({152, 96, 152 + 49, 96 + 33});
+  EraseRect(134, 78, 244, 100);
+  EraseRect(134, 98, 160, 122);
+  DrawCaption(138, 80, "爆弾の数");
+  // Always from the loaded size, wherever the width and height bars stand.
+  VScroll5.SetMaximum(tobrek::MaximumMineCount(LoadedWidth, LoadedHeight));
+  VScroll5.SetMinimum(tobrek::kMinimumMineCount);
+  if (MineValue > VScroll5.Maximum()) MineValue = VScroll5.Maximum();
+  if (MineValue < VScroll5.Minimum()) MineValue = tobrek::kMinimumMineCount;
+  VScroll5.SetValue(MineValue);
+  window_.Refresh();
+}
+
+void Form1::DrawCaption(int x, int y, const std::string& text) {
+  window_.Surface().DrawText({x, y}, text, windowFont_, window_.Colours().text);
+}
+
+void Form1::EraseRect(int left, int top, int right, int bottom) {
+  tobrek::DrawingSurface& surface = window_.Surface();
+  surface.FillRect({left, top, right, bottom}, surface.Pixel(0, 0));
+}
+
+}  // namespace settings

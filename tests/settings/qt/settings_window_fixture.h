@@ -1,0 +1,143 @@
+#pragma once
+// What the settings window tests share: a temporary program folder, fakes
+// for the launcher and the message box, and ways to look at the window.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QImage>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTest>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/settings_file.h"
+#include "common/settings_record.h"
+#include "settings/game_launcher.h"
+#include "settings/qt/message_sink.h"
+#include "settings/qt/settings_window.h"
+#include "support/temporary_folder.h"
+
+namespace settings::testing {
+
+inline std::vector<std::uint8_t> ReadBytes(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The stored bytes of a plain record, worked out here on their own: each
+// character as four upper-case hex digits of its complement, the digits
+// reversed, every digit followed by a zero byte.
+inline std::vector<std::uint8_t> StoredBytes(const std::string& plain) {
+  std::string digits;
+  for (unsigned char c : plain) {
+    char group[8];
+    std::snprintf(group, sizeof group, "%04X", 0xFFFF - c);
+    digits += group;
+  }
+  std::vector<std::uint8_t> bytes;
+  for (auto it = digits.rbegin(); it != digits.rend(); ++it) {
+    bytes.push_back(static_cast<std::uint8_t>(*it));
+    bytes.push_back(0);
+  }
+  return bytes;
+}
+
+class FakeLauncher : public GameLauncher {
+ public:
+  explicit FakeLauncher(std::filesystem::path folder) : folder_(std::move(folder)) {}
+  bool Start(const std::filesystem::path& program) override {
+    started.push_back(program);
+    // What the game would read if it started this very moment.
+    fileAtStart.push_back(ReadBytes(folder_ / "Data.ini"));
+    return succeeds;
+  }
+  std::vector<std::filesystem::path> started;
+  std::vector<std::vector<std::uint8_t>> fileAtStart;
+  bool succeeds = true;
+
+ private:
+  std::filesystem::path folder_;
+};
+
+class FakeMessages : public MessageSink {
+ public:
+  void Show(QWidget*, const QString& text) override { shown.push_back(text); }
+  std::vector<QString> shown;
+};
+
+class SettingsWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    QApplication::setQuitOnLastWindowClosed(false);
+    root_ = temporary_.Path();
+    folder_ = root_ / "program";
+    std::filesystem::create_directory(folder_);
+    launcher_ = std::make_unique<FakeLauncher>(folder_);
+  }
+
+  void TearDown() override {
+    window_.reset();
+    std::error_code error;
+    std::filesystem::permissions(DataIni(), std::filesystem::perms::owner_all, error);
+  }
+
+  std::filesystem::path DataIni() const { return folder_ / "Data.ini"; }
+
+  void Store(const tobrek::SettingsRecord& record) {
+    ASSERT_EQ(tobrek::WriteSettingsFile(folder_, record), tobrek::SaveError::None);
+  }
+
+  // Opens the window on the folder and shows it, ready for clicks.
+  SettingsWindow& Open() {
+    window_ = std::make_unique<SettingsWindow>(
+        SettingsServices{.settingsFolder = folder_,
+                         .gameProgram = folder_ / "Tobrek",
+                         .identity = {.executable = folder_ / "設定", .desktopFolder = root_ / "desktop"},
+                         .launcher = *launcher_},
+        &messages_);
+    window_->show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+    return *window_;
+  }
+
+  // The arrows: the lower one adds, the upper one takes away.
+  static void ClickDown(QScrollBar* bar, int times = 1) {
+    for (int i = 0; i < times; ++i)
+      QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() / 2, bar->height() - 3));
+  }
+  static void ClickUp(QScrollBar* bar, int times = 1) {
+    for (int i = 0; i < times; ++i) QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() / 2, 2));
+  }
+
+  // Pixels in the box dark enough to be the caption's black text.
+  static int DarkPixels(const QImage& image, QRect box) {
+    int count = 0;
+    for (int y = box.top(); y <= box.bottom(); ++y)
+      for (int x = box.left(); x <= box.right(); ++x)
+        if (qGray(image.pixel(x, y)) < 100) ++count;
+    return count;
+  }
+
+  // The largest board for the primary screen; the offscreen window has no frame.
+  static int ScreenCells(bool across) {
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    return std::max(((across ? screen.width() : screen.height()) - 64) / 32, 9);
+  }
+
+  tobrek::testing::TemporaryFolder temporary_{"settings-window"};
+  std::filesystem::path root_;
+  std::filesystem::path folder_;
+  std::unique_ptr<FakeLauncher> launcher_;
+  FakeMessages messages_;
+  std::unique_ptr<SettingsWindow> window_;
+};
+
+}  // namespace settings::testing

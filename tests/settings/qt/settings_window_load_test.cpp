@@ -1,0 +1,411 @@
+// Loading the settings window: controls, captions, ranges and values, with
+// and without a stored Data.ini, and the two layouts of the mine value.
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "tests/settings/qt/settings_window_fixture.h"
+
+namespace settings::testing {
+namespace {
+
+using LoadTest = SettingsWindowTest;
+
+tobrek::SettingsRecord Defaults() { return {}; }
+
+QStringList Texts(const SettingsWindow& w) {
+  return {w.Text1->text(), w.Text2->text(), w.Text3->text(), w.Text4->text(), w.Text5->text()};
+}
+
+TEST_F(LoadTest, WindowHasItsCaptionSizeAndControlsInPlace) {
+  SettingsWindow& w = Open();
+  EXPECT_EQ(w.windowTitle(), QStringLiteral("設定"));
+  EXPECT_EQ(w.size(), QSize(257, 348));
+  EXPECT_EQ(w.Surface().Width(), 257);
+  EXPECT_EQ(w.Surface().Height(), 348);
+
+  EXPECT_EQ(w.Text1->geometry(), QRect(40, 32, 33, 33));
+  EXPECT_EQ(w.VScroll1->geometry(), QRect(72, 32, 17, 33));
+  EXPECT_EQ(w.Text2->geometry(), QRect(40, 96, 33, 33));
+  EXPECT_EQ(w.VScroll2->geometry(), QRect(72, 96, 17, 33));
+  EXPECT_EQ(w.Text3->geometry(), QRect(40, 160, 33, 33));
+  EXPECT_EQ(w.VScroll3->geometry(), QRect(72, 160, 17, 33));
+  EXPECT_EQ(w.Text4->geometry(), QRect(152, 32, 49, 33));
+  EXPECT_EQ(w.VScroll4->geometry(), QRect(200, 32, 17, 33));
+  EXPECT_EQ(w.VScroll5->geometry(), QRect(200, 96, 17, 33));
+  EXPECT_EQ(w.Frame1->geometry(), QRect(128, 129, 113, 73));
+  EXPECT_EQ(w.Option1->parentWidget(), w.Frame1);
+  EXPECT_EQ(w.Option1->geometry(), QRect(8, 8, 97, 36));
+  EXPECT_EQ(w.Option2->geometry(), QRect(8, 40, 81, 28));
+  EXPECT_EQ(w.Frame2->geometry(), QRect(16, 208, 225, 57));
+  EXPECT_EQ(w.Option3->parentWidget(), w.Frame2);
+  EXPECT_EQ(w.Option3->geometry(), QRect(16, 24, 57, 20));
+  EXPECT_EQ(w.Option4->geometry(), QRect(96, 24, 57, 17));
+  EXPECT_EQ(w.Option5->geometry(), QRect(176, 24, 41, 15));
+  EXPECT_EQ(w.Check1->geometry(), QRect(16, 272, 121, 25));
+  EXPECT_EQ(w.Check2->geometry(), QRect(144, 272, 81, 25));
+  EXPECT_EQ(w.Command1->geometry(), QRect(32, 304, 81, 33));
+  EXPECT_EQ(w.Command2->geometry(), QRect(144, 304, 81, 33));
+
+  EXPECT_TRUE(w.Frame1->title().isEmpty());
+  EXPECT_EQ(w.Frame2->title(), QStringLiteral("ボードの選択"));
+  EXPECT_EQ(w.Option1->text(), QStringLiteral("爆弾の出現率"));
+  EXPECT_EQ(w.Option2->text(), QStringLiteral("爆弾の数"));
+  EXPECT_EQ(w.Option3->text(), QStringLiteral("銀"));
+  EXPECT_EQ(w.Option4->text(), QStringLiteral("銀と青"));
+  EXPECT_EQ(w.Option5->text(), QStringLiteral("緑"));
+  EXPECT_EQ(w.Check1->text(), QStringLiteral("プログラムを起動"));
+  EXPECT_EQ(w.Check2->text(), QStringLiteral("音を消す"));
+  EXPECT_EQ(w.Command1->text(), QStringLiteral("OK"));
+  EXPECT_EQ(w.Command2->text(), QStringLiteral("キャンセル"));
+}
+
+TEST_F(LoadTest, FontsAreTheGothicFaceAtTheirSizes) {
+  SettingsWindow& w = Open();
+  for (QLineEdit* box : {w.Text1, w.Text2, w.Text3, w.Text4, w.Text5}) {
+    EXPECT_EQ(box->font().family(), QStringLiteral("ＭＳ ゴシック"));
+    EXPECT_EQ(box->font().pixelSize(), 24);  // 18 points at 96 DPI
+    EXPECT_TRUE(box->font().bold());
+    EXPECT_EQ(box->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+    EXPECT_FALSE(box->isEnabled());
+  }
+  for (QWidget* control :
+       std::initializer_list<QWidget*>{w.Option1, w.Option2, w.Option3, w.Option4, w.Option5, w.Check1, w.Check2}) {
+    EXPECT_EQ(control->font().family(), QStringLiteral("ＭＳ ゴシック"));
+    EXPECT_EQ(control->font().pixelSize(), 12);
+    EXPECT_FALSE(control->font().bold());
+  }
+  for (QPushButton* button : {w.Command1, w.Command2}) {
+    EXPECT_EQ(button->font().family(), QStringLiteral("ＭＳ ゴシック"));
+    EXPECT_EQ(button->font().pixelSize(), 13);
+    EXPECT_FALSE(button->isDefault());
+    EXPECT_FALSE(button->autoDefault());
+  }
+  EXPECT_EQ(w.Frame2->font(), QApplication::font());
+  // After the rate layout the captions use the plain 12, here at 96 DPI
+  // the same 16 pixels as the scaled one.
+  EXPECT_TRUE(w.Form().WindowFont().bold);
+  EXPECT_EQ(w.Form().WindowFont().pixelSize, 16);
+}
+
+TEST_F(LoadTest, TabOrderRunsOverBarsOptionsBoxesAndButtonsAndStartsOnTheWidthBar) {
+  SettingsWindow& w = Open();
+  QApplication::setActiveWindow(&w);
+  QWidget* const expected[] = {w.VScroll1, w.VScroll2, w.VScroll3, w.VScroll4, w.VScroll5, w.Option1,  w.Option2,
+                               w.Option3,  w.Option4,  w.Option5,  w.Check1,   w.Check2,   w.Command1, w.Command2};
+  std::vector<QWidget*> chain;
+  QWidget* widget = w.VScroll1;
+  do {
+    if (widget->isEnabled() && (widget->focusPolicy() & Qt::TabFocus)) chain.push_back(widget);
+    widget = widget->nextInFocusChain();
+  } while (widget != w.VScroll1 && chain.size() < 40);
+  EXPECT_EQ(chain, std::vector<QWidget*>(std::begin(expected), std::end(expected)));
+  EXPECT_EQ(w.focusWidget(), w.VScroll1);
+}
+
+TEST_F(LoadTest, NoFileGivesTheDefaults) {
+  SettingsWindow& w = Open();
+  EXPECT_EQ(w.Form().LoadedWidth, 16);
+  EXPECT_EQ(w.Form().LoadedHeight, 16);
+  EXPECT_EQ(w.Form().LoadedHints, 0);
+  EXPECT_EQ(w.Form().LoadedTimeLimit, 0);
+  EXPECT_EQ(w.Form().MineValue, 5);
+  EXPECT_EQ(w.Form().BoardStyle, 1);
+  EXPECT_EQ(Texts(w), (QStringList{"16", "16", "0", "0", "5"}));
+  EXPECT_EQ(w.VScroll1->value(), 16);
+  EXPECT_EQ(w.VScroll2->value(), 16);
+  EXPECT_EQ(w.VScroll3->value(), 0);
+  EXPECT_EQ(w.VScroll4->value(), 0);
+  EXPECT_EQ(w.VScroll5->value(), 5);
+  EXPECT_TRUE(w.Option1->isChecked());
+  EXPECT_FALSE(w.Option2->isChecked());
+  EXPECT_TRUE(w.Option3->isChecked());
+  EXPECT_FALSE(w.Option4->isChecked());
+  EXPECT_FALSE(w.Option5->isChecked());
+  EXPECT_TRUE(w.Check1->isChecked());
+  EXPECT_FALSE(w.Check2->isChecked());
+  EXPECT_EQ(w.Text5->geometry(), QRect(176, 96, 25, 33));
+  EXPECT_FALSE(std::filesystem::exists(DataIni()));
+}
+
+TEST_F(LoadTest, BarsHaveTheirRangesSteps) {
+  SettingsWindow& w = Open();
+  EXPECT_EQ(w.VScroll1->minimum(), 9);
+  EXPECT_EQ(w.VScroll1->maximum(), ScreenCells(true));
+  EXPECT_EQ(w.VScroll2->minimum(), 9);
+  EXPECT_EQ(w.VScroll2->maximum(), ScreenCells(false));
+  EXPECT_EQ(w.VScroll3->minimum(), -1);
+  EXPECT_EQ(w.VScroll3->maximum(), 10);
+  EXPECT_EQ(w.VScroll4->minimum(), 0);
+  EXPECT_EQ(w.VScroll4->maximum(), 999);
+  EXPECT_EQ(w.VScroll5->minimum(), 2);
+  EXPECT_EQ(w.VScroll5->maximum(), 8);
+  for (QScrollBar* bar : {w.VScroll1, w.VScroll2, w.VScroll3, w.VScroll4, w.VScroll5}) {
+    EXPECT_EQ(bar->orientation(), Qt::Vertical);
+    EXPECT_EQ(bar->singleStep(), 1);
+    EXPECT_EQ(bar->pageStep(), 1);
+    EXPECT_FALSE(bar->hasTracking());
+    EXPECT_FALSE(bar->invertedAppearance());
+  }
+}
+
+TEST_F(LoadTest, CaptionsAreDrawnOnTheSurface) {
+  SettingsWindow& w = Open();
+  const QImage& image = w.Surface().Image();
+  EXPECT_GT(DarkPixels(image, QRect(16, 16, 96, 16)), 40) << "横のマスの数";
+  EXPECT_GT(DarkPixels(image, QRect(16, 80, 96, 16)), 40) << "縦のマスの数";
+  EXPECT_GT(DarkPixels(image, QRect(40, 144, 48, 16)), 20) << "ヒント";
+  EXPECT_GT(DarkPixels(image, QRect(138, 16, 96, 16)), 40) << "制限時間(秒)";
+  EXPECT_GT(DarkPixels(image, QRect(138, 80, 96, 16)), 40) << "爆弾の出現率";
+  EXPECT_GT(DarkPixels(image, QRect(134, 99, 26, 23)), 20) << "１/";
+  // Nothing dark where no caption lies.
+  EXPECT_EQ(DarkPixels(image, QRect(0, 40, 38, 40)), 0);
+  EXPECT_EQ(DarkPixels(image, QRect(114, 0, 12, 140)), 0);
+}
+
+TEST_F(LoadTest, CaptionsSurviveRepainting) {
+  SettingsWindow& w = Open();
+  w.repaint();
+  const QImage shown = w.grab().toImage();
+  EXPECT_GT(DarkPixels(shown, QRect(16, 16, 96, 16)), 40);
+  EXPECT_GT(DarkPixels(shown, QRect(138, 16, 96, 16)), 40);
+  EXPECT_GT(DarkPixels(shown, QRect(134, 99, 26, 23)), 20);
+}
+
+TEST_F(LoadTest, CountFromTheFile) {
+  auto record = Defaults();
+  record.mineIsRate = false;
+  record.mineValue = 40;
+  Store(record);
+  SettingsWindow& w = Open();
+  EXPECT_TRUE(w.Option2->isChecked());
+  EXPECT_FALSE(w.Option1->isChecked());
+  EXPECT_EQ(w.Form().MineValue, 40);
+  EXPECT_EQ(w.Text5->text(), "40");
+  EXPECT_EQ(w.Text5->geometry(), QRect(152, 96, 49, 33));
+  EXPECT_EQ(w.VScroll5->minimum(), 10);
+  EXPECT_EQ(w.VScroll5->maximum(), 225);
+  const QImage& image = w.Surface().Image();
+  EXPECT_GT(DarkPixels(image, QRect(138, 80, 64, 16)), 30) << "爆弾の数";
+  EXPECT_EQ(DarkPixels(image, QRect(204, 80, 40, 18)), 0) << "no rest of the rate caption";
+  EXPECT_EQ(DarkPixels(image, QRect(134, 98, 18, 24)), 0) << "no １/";
+}
+
+TEST_F(LoadTest, CountAboveTheBoardIsLowered) {
+  auto record = Defaults();
+  record.mineIsRate = false;
+  record.mineValue = 500;
+  Store(record);
+  SettingsWindow& w = Open();
+  EXPECT_EQ(w.Form().MineValue, 225);
+  EXPECT_EQ(w.VScroll5->value(), 225);
+  EXPECT_EQ(w.Text5->text(), "225");
+}
+
+TEST_F(LoadTest, CountBelowTenIsRaised) {
+  auto record = Defaults();
+  record.mineIsRate = false;
+  record.mineValue = 3;
+  Store(record);
+  SettingsWindow& w = Open();
+  EXPECT_EQ(w.Form().MineValue, 10);
+  EXPECT_EQ(w.Text5->text(), "10");
+}
+
+TEST_F(LoadTest, RateAboveEightIsLowered) {
+  auto record = Defaults();
+  record.mineValue = 12;
+  Store(record);
+  SettingsWindow& w = Open();
+  EXPECT_TRUE(w.Option1->isChecked());
+  EXPECT_EQ(w.Form().MineValue, 8);
+  EXPECT_EQ(w.VScroll5->value(), 8);
+  EXPECT_EQ(w.Text5->text(), "8");
+}
+
+TEST_F(LoadTest, StylesTurnTheirOptionOn) {
+  for (int style : {2, 3}) {
+    auto record = Defaults();
+    record.boardStyle = style;
+    Store(record);
+    SettingsWindow& w = Open();
+    EXPECT_EQ(w.Form().BoardStyle, style);
+    EXPECT_FALSE(w.Option3->isChecked());
+    EXPECT_EQ(w.Option4->isChecked(), style == 2);
+    EXPECT_EQ(w.Option5->isChecked(), style == 3);
+  }
+}
+
+TEST_F(LoadTest, UnknownStyleTurnsNoOptionOn) {
+  auto record = Defaults();
+  record.boardStyle = 7;
+  Store(record);
+  SettingsWindow& w = Open();
+  EXPECT_EQ(w.Form().BoardStyle, 7);
+  EXPECT_FALSE(w.Option3->isChecked());
+  EXPECT_FALSE(w.Option4->isChecked());
+  EXPECT_FALSE(w.Option5->isChecked());
+}
+
+TEST_F(LoadTest, LaunchAndMuteFromTheFile) {
+  auto record = Defaults();
+  record.launch = 0;
+  record.mute = 1;
+  Store(record);
+  SettingsWindow& w = Open();
+  EXPECT_FALSE(w.Check1->isChecked());
+  EXPECT_TRUE(w.Check2->isChecked());
+}
+
+TEST_F(LoadTest, OtherValuesOfLaunchAndMuteKeepTheInitialStates) {
+  auto record = Defaults();
+  record.launch = 2;
+  record.mute = -1;
+  Store(record);
+  SettingsWindow& w = Open();
+  EXPECT_TRUE(w.Check1->isChecked());
+  EXPECT_FALSE(w.Check2->isChecked());
+}
+
+TEST_F(LoadTest, SmallestWidthIsShown) {
+  auto record = Defaults();
+  record.width = 9;
+  record.height = 9;
+  Store(record);
+  SettingsWindow& w = Open();
+  EXPECT_EQ(w.Text1->text(), "9");
+  EXPECT_EQ(w.Text2->text(), "9");
+  EXPECT_EQ(w.VScroll1->value(), 9);
+}
+
+TEST_F(LoadTest, SingleLookHintIsShown) {
+  auto record = Defaults();
+  record.hints = -1;
+  record.timeLimit = 120;
+  Store(record);
+  SettingsWindow& w = Open();
+  EXPECT_EQ(w.Text3->text(), "-1");
+  EXPECT_EQ(w.VScroll3->value(), -1);
+  EXPECT_EQ(w.Text4->text(), "120");
+}
+
+TEST_F(LoadTest, ValuesOutsideTheBarsAreShownClamped) {
+  auto record = Defaults();
+  record.width = 250;
+  record.height = 3;
+  record.hints = 20;
+  record.timeLimit = -5;
+  Store(record);
+  SettingsWindow& w = Open();
+  EXPECT_EQ(w.Form().LoadedWidth, 250);
+  EXPECT_EQ(w.Text1->text(), QString::number(ScreenCells(true)));
+  EXPECT_EQ(w.VScroll1->value(), ScreenCells(true));
+  EXPECT_EQ(w.Text2->text(), "9");
+  EXPECT_EQ(w.Text3->text(), "10");
+  EXPECT_EQ(w.VScroll3->value(), 10);
+  EXPECT_EQ(w.Text4->text(), "0");
+  EXPECT_EQ(w.VScroll4->value(), 0);
+  record.hints = -7;
+  record.timeLimit = 5000;
+  Store(record);
+  SettingsWindow& again = Open();
+  EXPECT_EQ(again.Text3->text(), "-1");
+  EXPECT_EQ(again.Text4->text(), "999");
+}
+
+TEST_F(LoadTest, DamagedFileCountsAsMissing) {
+  {
+    std::ofstream out(DataIni(), std::ios::binary);
+    out << "not a settings file";
+  }
+  SettingsWindow& w = Open();
+  EXPECT_EQ(Texts(w), (QStringList{"16", "16", "0", "0", "5"}));
+  EXPECT_TRUE(w.Option1->isChecked());
+  EXPECT_TRUE(w.Option3->isChecked());
+  EXPECT_TRUE(w.Check1->isChecked());
+  EXPECT_FALSE(w.Check2->isChecked());
+}
+
+TEST_F(LoadTest, ArrowsAndTroughStepByOneAndFillTheBox) {
+  SettingsWindow& w = Open();
+  ClickDown(w.VScroll1);
+  EXPECT_EQ(w.VScroll1->value(), 17);
+  EXPECT_EQ(w.Text1->text(), "17");
+  ClickUp(w.VScroll1, 2);
+  EXPECT_EQ(w.Text1->text(), "15");
+  ClickUp(w.VScroll3);
+  EXPECT_EQ(w.Text3->text(), "-1");
+  ClickUp(w.VScroll3);
+  EXPECT_EQ(w.Text3->text(), "-1") << "no lower than the minimum";
+  w.VScroll4->triggerAction(QAbstractSlider::SliderPageStepAdd);
+  EXPECT_EQ(w.Text4->text(), "1");
+  ClickDown(w.VScroll5, 5);
+  EXPECT_EQ(w.Text5->text(), "8");
+  EXPECT_EQ(w.Form().MineValue, 5) << "the bars never write the members";
+  EXPECT_EQ(w.Form().LoadedWidth, 16);
+}
+
+TEST_F(LoadTest, DraggedThumbChangesTheBoxOnlyWhenReleased) {
+  SettingsWindow& w = Open();
+  w.VScroll2->setSliderDown(true);
+  w.VScroll2->setSliderPosition(12);
+  EXPECT_EQ(w.Text2->text(), "16");
+  w.VScroll2->setSliderDown(false);
+  EXPECT_EQ(w.Text2->text(), "12");
+}
+
+TEST_F(LoadTest, SwitchingTheMineFormCarriesTheClampedValue) {
+  SettingsWindow& w = Open();
+  ClickDown(w.VScroll5);  // the user's 6 is not carried across
+  QTest::mouseClick(w.Option2, Qt::LeftButton, {}, QPoint(6, w.Option2->height() / 2));
+  ASSERT_TRUE(w.Option2->isChecked());
+  EXPECT_FALSE(w.Option1->isChecked());
+  EXPECT_EQ(w.Form().MineValue, 10);
+  EXPECT_EQ(w.Text5->text(), "10");
+  EXPECT_EQ(w.Text5->geometry(), QRect(152, 96, 49, 33));
+  EXPECT_EQ(DarkPixels(w.Surface().Image(), QRect(134, 98, 18, 24)), 0) << "１/ erased";
+  QTest::mouseClick(w.Option1, Qt::LeftButton, {}, QPoint(6, w.Option1->height() / 2));
+  ASSERT_TRUE(w.Option1->isChecked());
+  EXPECT_EQ(w.Form().MineValue, 8);
+  EXPECT_EQ(w.Text5->text(), "8");
+  EXPECT_EQ(w.Text5->geometry(), QRect(176, 96, 25, 33));
+  EXPECT_GT(DarkPixels(w.Surface().Image(), QRect(134, 99, 26, 23)), 20) << "１/ back";
+  EXPECT_GT(DarkPixels(w.Surface().Image(), QRect(204, 80, 30, 16)), 10) << "the rate caption's end";
+}
+
+TEST_F(LoadTest, CountMaximumComesFromTheLoadedSize) {
+  auto record = Defaults();
+  record.width = 12;
+  record.height = 10;
+  Store(record);
+  SettingsWindow& w = Open();
+  ClickDown(w.VScroll1, 3);
+  ClickDown(w.VScroll2, 2);
+  ASSERT_EQ(w.Text1->text(), "15");
+  ASSERT_EQ(w.Text2->text(), "12");
+  QTest::mouseClick(w.Option2, Qt::LeftButton, {}, QPoint(6, w.Option2->height() / 2));
+  EXPECT_EQ(w.VScroll5->maximum(), 11 * 9);
+  EXPECT_EQ(w.Form().LoadedWidth, 12);
+  EXPECT_EQ(w.Form().LoadedHeight, 10);
+}
+
+TEST_F(LoadTest, StyleOptionsSetTheStyle) {
+  SettingsWindow& w = Open();
+  QTest::mouseClick(w.Option5, Qt::LeftButton, {}, QPoint(6, w.Option5->height() / 2));
+  EXPECT_EQ(w.Form().BoardStyle, 3);
+  EXPECT_FALSE(w.Option3->isChecked());
+  QTest::mouseClick(w.Option4, Qt::LeftButton, {}, QPoint(6, w.Option4->height() / 2));
+  EXPECT_EQ(w.Form().BoardStyle, 2);
+  EXPECT_TRUE(w.Option1->isChecked()) << "the mine option is a group of its own";
+}
+
+TEST_F(LoadTest, LoadKeepsALauncherOnTheDesktop) {
+  std::filesystem::create_directory(root_ / "desktop");
+  Open();
+  EXPECT_TRUE(std::filesystem::exists(root_ / "desktop" / "設定.desktop"));
+}
+
+}  // namespace
+}  // namespace settings::testing
