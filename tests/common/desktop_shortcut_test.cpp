@@ -173,8 +173,8 @@ class DesktopShortcutTest : public testing::Test {
     fs::last_write_time(path, fs::file_time_type::clock::now() - std::chrono::hours(72));
   }
 
-  // An old time shows a rewrite; a link's own time cannot be set this way.
-  static void MakeOldUnlessLink(const fs::path& path) {
+  // An old time shows a rewrite; a link's or a FIFO's is left as it is.
+  static void MakeOldIfFile(const fs::path& path) {
     if (fs::symlink_status(path).type() == fs::file_type::regular) MakeOld(path);
   }
 
@@ -555,11 +555,12 @@ LauncherCase::Arrange File(const std::string& content, fs::perms mode) {
 }
 
 // The launcher's name is a link to `target`, a name beside the foreign
-// file; `content` is written there first when given.
-LauncherCase::Arrange LinkTo(const std::string& target, const std::optional<std::string>& content = {}) {
+// file; `content` is written there first, with `mode`, when given.
+LauncherCase::Arrange LinkTo(const std::string& target, const std::optional<std::string>& content = {},
+                             fs::perms mode = fs::perms(0644)) {
   return [=](const fs::path& launcher, const fs::path& foreign) {
     const fs::path path = foreign.parent_path() / target;
-    if (content) Write(path, *content, fs::perms(0644));
+    if (content) Write(path, *content, mode);
     fs::create_symlink(path, launcher);
   };
 }
@@ -572,6 +573,10 @@ const std::vector<LauncherCase>& LauncherCases() {
   static const std::vector<LauncherCase> cases = {
       LauncherCase("LinkToAForeignFile", LinkTo("foreign"), fresh),
       LauncherCase("LinkToOurOwnLauncher", LinkTo("ours.desktop", OldLauncher()), fresh),
+      // Neither read nor judged by its target: not corrected line by line,
+      // nor left alone for being read-only.
+      LauncherCase("LinkToAnotherUsersLauncher",
+                   LinkTo("theirs.desktop", OldLauncher() + "Comment=theirs\n", fs::perms(0444)), fresh),
       LauncherCase("DanglingLink", LinkTo("gone"), fresh),
       LauncherCase("LinkToAFolder", LinkTo("."), fresh),
       LauncherCase("FileThatIsNoLauncher", File("# note\n[Other]\nExec=/x\n", fs::perms(0644)), fresh),
@@ -638,7 +643,7 @@ TEST_P(LauncherCaseTest, LeavesWhatItMustAndWritesOnlyItsOwnFile) {
   const fs::path foreign = root_ / "foreign";
   Write(foreign, kForeignBytes, fs::perms(0644));
   c.arrange(launcher, foreign);
-  if (fs::exists(fs::symlink_status(launcher))) MakeOldUnlessLink(launcher);
+  MakeOldIfFile(launcher);
   const EntrySnapshot before = Snapshot(launcher);
   const auto others = SnapshotTree(root_, launcher);
 
