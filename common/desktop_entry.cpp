@@ -6,6 +6,11 @@ namespace {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n'; }
 
+std::string_view SkipSpaces(std::string_view text) {
+  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+  return text;
+}
+
 // "%%" is the only field code a program path may carry; any other stays as
 // written, so a launcher holding one compares unequal and is rewritten.
 std::string UndoPercentDoubling(std::string_view word) {
@@ -20,21 +25,39 @@ std::string UndoPercentDoubling(std::string_view word) {
 
 }  // namespace
 
+std::optional<std::string_view> DesktopEntryValue(std::string_view line, std::string_view key) {
+  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  std::string_view rest = SkipSpaces(line);
+  if (!rest.starts_with(key)) return std::nullopt;
+  rest = SkipSpaces(rest.substr(key.size()));
+  if (rest.empty() || rest.front() != '=') return std::nullopt;
+  return SkipSpaces(rest.substr(1));
+}
+
 std::string EscapeDesktopString(std::string_view value) {
   std::string out;
   out.reserve(value.size() + 8);
   for (std::size_t i = 0; i < value.size(); ++i) {
     const char c = value[i];
     switch (c) {
-      case '\\': out += "\\\\"; break;
-      case '\n': out += "\\n"; break;
-      case '\t': out += "\\t"; break;
-      case '\r': out += "\\r"; break;
+      case '\\':
+        out += "\\\\";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\t':
+        out += "\\t";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
       case ' ':
         // Readers trim blanks after "="; a leading one must be spelled out.
         out += i == 0 ? "\\s" : " ";
         break;
-      default: out += c;
+      default:
+        out += c;
     }
   }
   return out;
@@ -49,12 +72,25 @@ std::string UnescapeDesktopString(std::string_view text) {
       continue;
     }
     switch (text[i + 1]) {
-      case '\\': out += '\\'; break;
-      case 's': out += ' '; break;
-      case 'n': out += '\n'; break;
-      case 't': out += '\t'; break;
-      case 'r': out += '\r'; break;
-      default: out += text[i]; out += text[i + 1]; break;
+      case '\\':
+        out += '\\';
+        break;
+      case 's':
+        out += ' ';
+        break;
+      case 'n':
+        out += '\n';
+        break;
+      case 't':
+        out += '\t';
+        break;
+      case 'r':
+        out += '\r';
+        break;
+      default:
+        out += text[i];
+        out += text[i + 1];
+        break;
     }
     ++i;
   }

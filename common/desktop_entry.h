@@ -10,6 +10,11 @@
 
 namespace tobrek {
 
+// The value of `line` when it sets `key` (blanks around "=" allowed, a
+// trailing carriage return left out), still string-escaped; nothing for
+// any other line, a localised "key[xx]" included.
+std::optional<std::string_view> DesktopEntryValue(std::string_view line, std::string_view key);
+
 // A value as it stands in the file after "Key=": "\\" for a backslash,
 // "\n", "\t", "\r", and "\s" for a leading blank that would be trimmed.
 std::string EscapeDesktopString(std::string_view value);

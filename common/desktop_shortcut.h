@@ -5,13 +5,20 @@
 
 namespace tobrek {
 
-// Makes sure `desktopFolder` holds "<executable name>.desktop" whose Exec
-// names `executable`'s present place: creates it when missing, corrects
-// only its Exec line when it points elsewhere, leaves it untouched when it
-// is right. Skips silently whatever stands in the way (no desktop folder,
-// no right to write, a folder of that name, an unreadable launcher); it
-// never creates the desktop folder and never throws. A launcher it makes
-// shows `icon` when one is given; an existing launcher keeps its own.
+// Makes sure `desktopFolder` holds "<executable's file name>.desktop"
+// whose Exec names `executable`'s present place. It creates the launcher
+// when missing, or when the name holds a symbolic link (the link goes, its
+// target stays untouched) or a file that is no desktop entry. It corrects
+// only the program in the Exec of a launcher that points elsewhere, and
+// leaves a right one untouched. It skips silently whatever stands in the
+// way: no desktop folder, no right to write it, a launcher its user may
+// not write, one larger than a launcher can be, a folder or device of
+// that name; it never creates the desktop folder and never throws.
+//
+// `icon` is what a launcher made anew shows: an absolute icon file, a
+// themed icon name without a slash, or empty for none. When a launcher is
+// corrected, an Icon that showed the file lying at `icon`'s place relative
+// to the old program follows to `icon`; any other Icon stays.
 void EnsureDesktopShortcut(const std::filesystem::path& desktopFolder, const std::filesystem::path& executable,
                            const std::filesystem::path& icon = {}) noexcept;
 

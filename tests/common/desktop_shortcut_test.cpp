@@ -1,15 +1,20 @@
 #include "common/desktop_shortcut.h"
 
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <map>
 #include <optional>
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "common/desktop_entry.h"
 
@@ -60,12 +65,23 @@ std::optional<std::vector<std::string>> DesktopArgv(const std::string& raw) {
     }
     if (++i == raw.size()) return std::nullopt;
     switch (raw[i]) {
-      case '\\': value += '\\'; break;
-      case 's': value += ' '; break;
-      case 'n': value += '\n'; break;
-      case 't': value += '\t'; break;
-      case 'r': value += '\r'; break;
-      default: return std::nullopt;  // a strict reader refuses other escapes
+      case '\\':
+        value += '\\';
+        break;
+      case 's':
+        value += ' ';
+        break;
+      case 'n':
+        value += '\n';
+        break;
+      case 't':
+        value += '\t';
+        break;
+      case 'r':
+        value += '\r';
+        break;
+      default:
+        return std::nullopt;  // a strict reader refuses other escapes
     }
   }
 
@@ -116,6 +132,22 @@ std::optional<std::vector<std::string>> DesktopArgv(const std::string& raw) {
   return words;
 }
 
+// desktop-file-validate prints what it finds wrong; an empty report and a
+// zero status mean the launcher is one every desktop accepts.
+void ExpectValidLauncher(const fs::path& launcher) {
+  std::string quoted = "'";
+  for (char c : launcher.string()) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  quoted += "'";
+  const std::string command = "desktop-file-validate " + quoted + " 2>&1";
+  std::FILE* pipe = ::popen(command.c_str(), "r");
+  ASSERT_NE(pipe, nullptr);
+  std::string report;
+  char buffer[512];
+  while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) report += buffer;
+  EXPECT_EQ(::pclose(pipe), 0) << report;
+  EXPECT_EQ(report, "");
+}
+
 class DesktopShortcutTest : public testing::Test {
  protected:
   void SetUp() override {
@@ -141,6 +173,11 @@ class DesktopShortcutTest : public testing::Test {
     fs::last_write_time(path, fs::file_time_type::clock::now() - std::chrono::hours(72));
   }
 
+  // An old time shows a rewrite; a link's or a FIFO's is left as it is.
+  static void MakeOldIfFile(const fs::path& path) {
+    if (fs::symlink_status(path).type() == fs::file_type::regular) MakeOld(path);
+  }
+
   fs::path root_;
   fs::path desktop_;
 };
@@ -157,15 +194,10 @@ TEST_F(DesktopShortcutTest, FirstCallCreatesAnExecutableLauncher) {
   EXPECT_EQ(Names(desktop_), std::vector<std::string>{"Tobrek.desktop"});
 }
 
-TEST_F(DesktopShortcutTest, ANewLauncherShowsTheIconGivenAndAnOldOneKeepsItsOwn) {
+TEST_F(DesktopShortcutTest, ANewLauncherShowsTheIconGiven) {
   tobrek::EnsureDesktopShortcut(desktop_, "/opt/tobrek/Tobrek", "/opt/share/tobrek/icons/tobrek.png");
   EXPECT_EQ(ReadFile(desktop_ / "Tobrek.desktop"),
             Launcher("Tobrek", "\"/opt/tobrek/Tobrek\"") + "Icon=/opt/share/tobrek/icons/tobrek.png\n");
-
-  tobrek::EnsureDesktopShortcut(desktop_, "/new/tobrek/Tobrek", "/new/share/tobrek/icons/tobrek.png");
-  EXPECT_EQ(ReadFile(desktop_ / "Tobrek.desktop"),
-            Launcher("Tobrek", "\"/new/tobrek/Tobrek\"") + "Icon=/opt/share/tobrek/icons/tobrek.png\n")
-      << "only the program is corrected";
 }
 
 TEST_F(DesktopShortcutTest, SettingsProgramGetsItsOwnLauncherBesideTheGame) {
@@ -175,11 +207,6 @@ TEST_F(DesktopShortcutTest, SettingsProgramGetsItsOwnLauncherBesideTheGame) {
   EXPECT_EQ(Names(desktop_), (std::vector<std::string>{"Tobrek.desktop", "設定.desktop"}));
   EXPECT_EQ(ReadFile(desktop_ / "設定.desktop"), Launcher("設定", "\"/opt/tobrek/設定\""));
   EXPECT_EQ(ReadFile(desktop_ / "Tobrek.desktop"), Launcher("Tobrek", "\"/opt/tobrek/Tobrek\""));
-}
-
-TEST_F(DesktopShortcutTest, NameLosesOnlyTheExtension) {
-  tobrek::EnsureDesktopShortcut(desktop_, "/opt/tobrek/Tobrek.bin");
-  EXPECT_EQ(ReadFile(desktop_ / "Tobrek.desktop"), Launcher("Tobrek", "\"/opt/tobrek/Tobrek.bin\""));
 }
 
 TEST_F(DesktopShortcutTest, LauncherThatIsRightIsNotWritten) {
@@ -266,8 +293,7 @@ TEST_F(DesktopShortcutTest, ArgumentsAfterTheProgramAreKept) {
 
   tobrek::EnsureDesktopShortcut(desktop_, "/new/Tobrek");
 
-  EXPECT_EQ(ReadFile(launcher),
-            "[Desktop Entry]\nExec=\"/new/Tobrek\" --fast \"a b\" %U\nType=Application\n");
+  EXPECT_EQ(ReadFile(launcher), "[Desktop Entry]\nExec=\"/new/Tobrek\" --fast \"a b\" %U\nType=Application\n");
 }
 
 TEST_F(DesktopShortcutTest, LauncherWithoutExecGetsOneInItsGroup) {
@@ -276,23 +302,7 @@ TEST_F(DesktopShortcutTest, LauncherWithoutExecGetsOneInItsGroup) {
 
   tobrek::EnsureDesktopShortcut(desktop_, "/opt/Tobrek");
 
-  EXPECT_EQ(ReadFile(launcher),
-            "[Desktop Entry]\nType=Application\nExec=\"/opt/Tobrek\"\n\n[Other]\nExec=/x\n");
-}
-
-TEST_F(DesktopShortcutTest, FileWithoutTheGroupBecomesALauncher) {
-  const fs::path launcher = desktop_ / "Tobrek.desktop";
-  WriteFile(launcher, "# note\n[Other]\nExec=/x\n");
-
-  tobrek::EnsureDesktopShortcut(desktop_, "/opt/Tobrek");
-
-  EXPECT_EQ(ReadFile(launcher),
-            "# note\n[Desktop Entry]\nType=Application\nName=Tobrek\nExec=\"/opt/Tobrek\"\nTerminal=false\n"
-            "[Other]\nExec=/x\n");
-
-  WriteFile(launcher, "");
-  tobrek::EnsureDesktopShortcut(desktop_, "/opt/Tobrek");
-  EXPECT_EQ(ReadFile(launcher), Launcher("Tobrek", "\"/opt/Tobrek\""));
+  EXPECT_EQ(ReadFile(launcher), "[Desktop Entry]\nType=Application\nExec=\"/opt/Tobrek\"\n\n[Other]\nExec=/x\n");
 }
 
 TEST_F(DesktopShortcutTest, RenamedExecutableGetsANewLauncherAndTheOldStays) {
@@ -370,6 +380,7 @@ TEST_F(DesktopShortcutTest, AwkwardFoldersRoundTripAndStartExactlyTheProgram) {
     const auto argv = DesktopArgv(*raw);
     ASSERT_TRUE(argv) << *raw;
     EXPECT_EQ(*argv, std::vector<std::string>{executable.string()}) << *raw;
+    ExpectValidLauncher(launcher);
 
     // Reading it back finds the same target: the second call writes nothing.
     MakeOld(launcher);
@@ -429,25 +440,6 @@ TEST_F(DesktopShortcutTest, FolderBearingTheLauncherNameIsLeftAlone) {
   EXPECT_EQ(Names(desktop_), std::vector<std::string>{"Tobrek.desktop"});
 }
 
-TEST_F(DesktopShortcutTest, DanglingLinkBearingTheLauncherNameIsLeftAlone) {
-  fs::create_symlink(root_ / "gone", desktop_ / "Tobrek.desktop");
-  EXPECT_NO_THROW(tobrek::EnsureDesktopShortcut(desktop_, "/opt/Tobrek"));
-  EXPECT_TRUE(fs::is_symlink(desktop_ / "Tobrek.desktop"));
-  EXPECT_FALSE(fs::exists(root_ / "gone"));
-  EXPECT_EQ(Names(desktop_), std::vector<std::string>{"Tobrek.desktop"});
-}
-
-TEST_F(DesktopShortcutTest, LinkedLauncherIsCorrectedWhereItLies) {
-  const fs::path real = root_ / "real.desktop";
-  WriteFile(real, Launcher("Tobrek", "\"/old/Tobrek\""));
-  fs::create_symlink(real, desktop_ / "Tobrek.desktop");
-
-  tobrek::EnsureDesktopShortcut(desktop_, "/new/Tobrek");
-
-  EXPECT_TRUE(fs::is_symlink(desktop_ / "Tobrek.desktop"));
-  EXPECT_EQ(ReadFile(real), Launcher("Tobrek", "\"/new/Tobrek\""));
-}
-
 TEST_F(DesktopShortcutTest, UnreadableLauncherIsLeftAlone) {
   const fs::path launcher = desktop_ / "Tobrek.desktop";
   WriteFile(launcher, Launcher("Tobrek", "\"/old/Tobrek\""));
@@ -459,6 +451,219 @@ TEST_F(DesktopShortcutTest, UnreadableLauncherIsLeftAlone) {
   EXPECT_EQ(ReadFile(launcher), Launcher("Tobrek", "\"/old/Tobrek\""));
   EXPECT_EQ(Names(desktop_), std::vector<std::string>{"Tobrek.desktop"});
 }
+
+// What the file system holds at one path, read without following a link.
+struct EntrySnapshot {
+  fs::file_type type = fs::file_type::not_found;
+  std::string bytes;  // a file's content or a link's target
+  fs::perms mode = fs::perms::none;
+  fs::file_time_type time;
+  blkcnt_t blocks = 0;
+  bool operator==(const EntrySnapshot&) const = default;
+};
+
+EntrySnapshot Snapshot(const fs::path& path) {
+  EntrySnapshot snapshot;
+  struct stat info {};
+  if (::lstat(path.c_str(), &info) != 0) return snapshot;
+  const fs::file_status status = fs::symlink_status(path);
+  snapshot.type = status.type();
+  snapshot.mode = status.permissions();
+  snapshot.blocks = info.st_blocks;
+  if (snapshot.type == fs::file_type::symlink) {
+    snapshot.bytes = fs::read_symlink(path).string();
+  } else if (snapshot.type == fs::file_type::regular) {
+    snapshot.bytes = ReadFile(path);
+    snapshot.time = fs::last_write_time(path);
+  }
+  return snapshot;
+}
+
+// Every entry below `root` but `except`, so that a test sees any file it
+// did not expect to change, and any leftover temporary file.
+std::map<fs::path, EntrySnapshot> SnapshotTree(const fs::path& root, const fs::path& except) {
+  std::map<fs::path, EntrySnapshot> tree;
+  for (const auto& entry : fs::recursive_directory_iterator(root)) {
+    if (entry.path() != except) tree[entry.path()] = Snapshot(entry.path());
+  }
+  return tree;
+}
+
+constexpr char kForeignBytes[] = "root:x:0:0:root:/root:/bin/bash\n";
+
+// One state of the launcher's name before a start, and what must stand
+// there afterwards.
+struct LauncherCase {
+  // Puts the launcher (or what stands in its place) at `launcher`; a file
+  // outside the desktop holding kForeignBytes lies at `foreign`.
+  using Arrange = std::function<void(const fs::path& launcher, const fs::path& foreign)>;
+
+  // `expected` nothing: the launcher's name must hold exactly what was
+  // arranged.
+  LauncherCase(std::string caseName, Arrange arrangeCase, std::optional<std::string> expectedText)
+      : name(std::move(caseName)), arrange(std::move(arrangeCase)), expected(std::move(expectedText)) {}
+
+  LauncherCase Running(std::string program, std::string launcher) && {
+    executable = std::move(program);
+    launcherName = std::move(launcher);
+    return std::move(*this);
+  }
+  LauncherCase WithIcon(std::string given) && {
+    icon = std::move(given);
+    return std::move(*this);
+  }
+  LauncherCase WithMode(fs::perms mode) && {
+    expectedMode = mode;
+    return std::move(*this);
+  }
+
+  std::string name;
+  Arrange arrange;
+  std::optional<std::string> expected;
+  std::string executable = "/new/bin/Tobrek";
+  std::string launcherName = "Tobrek.desktop";
+  std::string icon;
+  fs::perms expectedMode = fs::perms(0755);
+};
+
+void PrintTo(const LauncherCase& c, std::ostream* out) { *out << c.name; }
+
+std::string Fresh(const std::string& name, const std::string& program, const std::string& icon = {}) {
+  std::string text = "[Desktop Entry]\nType=Application\nName=" + name + "\nExec=\"" + program + "\"\nTerminal=false\n";
+  if (!icon.empty()) text += "Icon=" + icon + "\n";
+  return text;
+}
+
+std::string OldLauncher(const std::string& icon = {}) { return Fresh("Tobrek", "/old/bin/Tobrek", icon); }
+
+// A launcher of exactly `size` bytes, its Exec naming `program`, padded by
+// a comment.
+std::string LauncherOfSize(std::size_t size, const std::string& program) {
+  std::string text = "[Desktop Entry]\nType=Application\nName=Tobrek\nExec=\"" + program + "\"\n#";
+  text += std::string(size - text.size() - 1, 'x') + "\n";
+  return text;
+}
+
+void Write(const fs::path& path, const std::string& content, fs::perms mode) {
+  WriteFile(path, content);
+  fs::permissions(path, mode);
+}
+
+// The launcher's name holds a file of this content and mode.
+LauncherCase::Arrange File(const std::string& content, fs::perms mode) {
+  return [=](const fs::path& launcher, const fs::path&) { Write(launcher, content, mode); };
+}
+
+// The launcher's name is a link to `target`, a name beside the foreign
+// file; `content` is written there first, with `mode`, when given.
+LauncherCase::Arrange LinkTo(const std::string& target, const std::optional<std::string>& content = {},
+                             fs::perms mode = fs::perms(0644)) {
+  return [=](const fs::path& launcher, const fs::path& foreign) {
+    const fs::path path = foreign.parent_path() / target;
+    if (content) Write(path, *content, mode);
+    fs::create_symlink(path, launcher);
+  };
+}
+
+const std::vector<LauncherCase>& LauncherCases() {
+  const std::string fresh = Fresh("Tobrek", "/new/bin/Tobrek");
+  const std::string ourOldIcon = "/old/share/tobrek/icons/tobrek.png";
+  const std::string ourNewIcon = "/new/share/tobrek/icons/tobrek.png";
+  const auto nothing = [](const fs::path&, const fs::path&) {};
+  static const std::vector<LauncherCase> cases = {
+      LauncherCase("LinkToAForeignFile", LinkTo("foreign"), fresh),
+      LauncherCase("LinkToOurOwnLauncher", LinkTo("ours.desktop", OldLauncher()), fresh),
+      // Neither read nor judged by its target: not corrected line by line,
+      // nor left alone for being read-only.
+      LauncherCase("LinkToAnotherUsersLauncher",
+                   LinkTo("theirs.desktop", OldLauncher() + "Comment=theirs\n", fs::perms(0444)), fresh),
+      LauncherCase("DanglingLink", LinkTo("gone"), fresh),
+      LauncherCase("LinkToAFolder", LinkTo("."), fresh),
+      LauncherCase("FileThatIsNoLauncher", File("# note\n[Other]\nExec=/x\n", fs::perms(0644)), fresh),
+      LauncherCase("EntryGroupNotFirst", File("Name=x\n[Desktop Entry]\nExec=/old/bin/Tobrek\n", fs::perms(0600)),
+                   fresh),
+      LauncherCase("EmptyFile", File("", fs::perms(0644)), fresh),
+      LauncherCase("CommentsBeforeTheEntryGroup", File("\n# mine\n\n" + OldLauncher(), fs::perms(0600)),
+                   "\n# mine\n\n" + fresh)
+          .WithMode(fs::perms(0700)),
+      LauncherCase("ReadOnlyLauncher", File(OldLauncher(), fs::perms(0444)), std::nullopt),
+      LauncherCase("WritableOnlyForOthers", File(OldLauncher(), fs::perms(0466)), std::nullopt),
+      LauncherCase("LauncherOfTheLargestSize", File(LauncherOfSize(64 * 1024, "/old/bin/Tobrek"), fs::perms(0644)),
+                   LauncherOfSize(64 * 1024, "/new/bin/Tobrek")),
+      LauncherCase(
+          "LauncherOneByteTooLarge",
+          [](const fs::path& launcher, const fs::path&) {
+            // Sparse: the launcher's lines, then a hole up to the size.
+            Write(launcher, OldLauncher(), fs::perms(0644));
+            fs::resize_file(launcher, 64 * 1024 + 1);
+          },
+          std::nullopt),
+      LauncherCase(
+          "Fifo", [](const fs::path& launcher, const fs::path&) { ASSERT_EQ(::mkfifo(launcher.c_str(), 0644), 0); },
+          std::nullopt),
+      LauncherCase(
+          "DottedProgramName",
+          [fresh](const fs::path& launcher, const fs::path&) {
+            // The plain name's launcher is another program's and stays.
+            Write(launcher.parent_path() / "Tobrek.desktop", fresh, fs::perms(0755));
+          },
+          Fresh("Tobrek.old", "/new/bin/Tobrek.old"))
+          .Running("/new/bin/Tobrek.old", "Tobrek.old.desktop"),
+      LauncherCase("MovedWithOurIcon", File(OldLauncher(ourOldIcon), fs::perms(0644)),
+                   Fresh("Tobrek", "/new/bin/Tobrek", ourNewIcon))
+          .WithIcon(ourNewIcon),
+      LauncherCase("MovedWithOurIconSpelledLonger",
+                   File(OldLauncher("/old/bin/../share/tobrek/icons/tobrek.png"), fs::perms(0644)),
+                   Fresh("Tobrek", "/new/bin/Tobrek", ourNewIcon))
+          .WithIcon(ourNewIcon),
+      LauncherCase("MovedWithAUsersIcon", File(OldLauncher("/home/u/pictures/mine.png"), fs::perms(0644)),
+                   Fresh("Tobrek", "/new/bin/Tobrek", "/home/u/pictures/mine.png"))
+          .WithIcon(ourNewIcon),
+      LauncherCase("MovedWithTheIconOfTheOtherProgram",
+                   File(OldLauncher("/old/share/tobrek/icons/settings.png"), fs::perms(0644)),
+                   Fresh("Tobrek", "/new/bin/Tobrek", "/old/share/tobrek/icons/settings.png"))
+          .WithIcon(ourNewIcon),
+      LauncherCase("NewWithAThemedIcon", nothing, Fresh("Tobrek", "/new/bin/Tobrek", "io.example.Tobrek"))
+          .WithIcon("io.example.Tobrek"),
+      LauncherCase("ThemedIconNeverFollows", File(OldLauncher("io.example.Tobrek"), fs::perms(0644)),
+                   Fresh("Tobrek", "/new/bin/Tobrek", "io.example.Tobrek"))
+          .WithIcon(ourNewIcon),
+      LauncherCase("MovedToAThemedIconKeepsTheOldIcon", File(OldLauncher(ourOldIcon), fs::perms(0644)),
+                   Fresh("Tobrek", "/new/bin/Tobrek", ourOldIcon))
+          .WithIcon("io.example.Tobrek"),
+  };
+  return cases;
+}
+
+class LauncherCaseTest : public DesktopShortcutTest, public testing::WithParamInterface<LauncherCase> {};
+
+TEST_P(LauncherCaseTest, LeavesWhatItMustAndWritesOnlyItsOwnFile) {
+  const LauncherCase& c = GetParam();
+  const fs::path launcher = desktop_ / c.launcherName;
+  const fs::path foreign = root_ / "foreign";
+  Write(foreign, kForeignBytes, fs::perms(0644));
+  c.arrange(launcher, foreign);
+  MakeOldIfFile(launcher);
+  const EntrySnapshot before = Snapshot(launcher);
+  const auto others = SnapshotTree(root_, launcher);
+
+  tobrek::EnsureDesktopShortcut(desktop_, c.executable, c.icon);
+
+  EXPECT_EQ(SnapshotTree(root_, launcher), others) << "only the launcher may change";
+  EXPECT_EQ(ReadFile(foreign), kForeignBytes);
+  EXPECT_EQ(fs::status(foreign).permissions(), fs::perms(0644));
+  if (!c.expected) {
+    EXPECT_TRUE(Snapshot(launcher) == before) << "the launcher must be left alone";
+    return;
+  }
+  ASSERT_EQ(fs::symlink_status(launcher).type(), fs::file_type::regular);
+  EXPECT_EQ(ReadFile(launcher), *c.expected);
+  EXPECT_EQ(fs::status(launcher).permissions(), c.expectedMode);
+  ExpectValidLauncher(launcher);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LauncherCaseTest, testing::ValuesIn(LauncherCases()),
+                         [](const testing::TestParamInfo<LauncherCase>& info) { return info.param.name; });
 
 // The two levels of escaping on their own.
 
