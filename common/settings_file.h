@@ -1,6 +1,7 @@
 #pragma once
-// Data.ini beside the executables: its presence test, reading and a writer
-// that never leaves the file emptied or half-written.
+// Data.ini in a given folder: its presence test, reading, and a writer
+// that replaces the file whole wherever its folder allows.
+// Which folder that is: settings_location.h.
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -40,12 +41,16 @@ enum class SaveError {
   Other,
 };
 
-// Stores the record. On success the file holds exactly its stored bytes;
-// on any failure the old file (or its absence) is left as it was.
-// The new content goes to a temporary file in the same folder, is synced
-// and only then renamed over Data.ini, so an interruption leaves either
-// the old file or the new one. An existing Data.ini without write
-// permission is never replaced.
+// Stores the record in folder/Data.ini. On success the file holds exactly
+// its stored bytes. Where the folder takes new files, the new content goes
+// to a synced temporary file beside Data.ini and is renamed over it, so any
+// failure leaves the old file (or its absence) as it was. A Data.ini that
+// is a link is saved at its target the same way, and stays a link; a
+// dangling link or one to anything but a regular file is refused. Where
+// the file's folder takes no new file, an existing writable Data.ini is
+// rewritten in place: an interruption there can damage it, and the readers
+// then use the defaults. An existing Data.ini without write permission is
+// never touched.
 SaveError WriteSettingsFile(const std::filesystem::path& folder, const SettingsRecord& record);
 
 // For tests: the writer behaves as if the system call of `step` had failed

@@ -14,8 +14,10 @@
 namespace tobrek {
 namespace {
 
+using testing::InodeOf;
 using testing::NamesIn;
 using testing::ReadBytesFrom;
+using testing::SetMode;
 using testing::SettingsTestFolder;
 using testing::WriteBytesTo;
 
@@ -230,16 +232,105 @@ TEST_F(SettingsFileTest, MissingFolderIsNotWritable) {
   EXPECT_FALSE(std::filesystem::exists(folder_.Path() / "nowhere"));
 }
 
-TEST_F(SettingsFileTest, UnwritableFolderLeavesTheOldFile) {
-  if (::geteuid() == 0) GTEST_SKIP() << "permission bits do not stop the superuser; see the injected faults";
-  const std::vector<std::uint8_t> old = DefaultBytes();
-  WriteBytesTo(DataIni(), old);
-  ::chmod(folder_.Path().c_str(), 0555);
-  EXPECT_EQ(WriteSettingsFile(folder_.Path(), SettingsRecord{9, 9, 0, 0, true, 2, 1, 0, 0}),
-            SaveError::FolderNotWritable);
-  ::chmod(folder_.Path().c_str(), 0755);
-  EXPECT_EQ(ReadBytesFrom(DataIni()), old);
+// A folder without write bits takes no new file, for the superuser too:
+// an existing writable Data.ini is then rewritten in place (same inode),
+// anything else is refused and left as it was.
+enum class FileBefore { Absent, Writable, ReadOnly };
+
+struct ReadOnlyFolderCase {
+  const char* name;
+  FileBefore before;
+  SaveError expected;
+};
+
+class ReadOnlyFolderTest : public SettingsFileTest, public ::testing::WithParamInterface<ReadOnlyFolderCase> {};
+
+TEST_P(ReadOnlyFolderTest, SavesInPlaceOrRefuses) {
+  const std::vector<std::uint8_t> old = BytesOfLines({"30", "30", "3", "300", "40", "2", "1", "1"});
+  const SettingsRecord record{9, 9, 0, 0, true, 2, 1, 0, 0};
+  if (GetParam().before != FileBefore::Absent) {
+    WriteBytesTo(DataIni(), old);
+    SetMode(DataIni(), GetParam().before == FileBefore::Writable ? 0644 : 0444);
+  }
+  const ino_t inodeBefore = InodeOf(DataIni());
+  SetMode(folder_.Path(), 0555);
+
+  EXPECT_EQ(WriteSettingsFile(folder_.Path(), record), GetParam().expected);
+
+  SetMode(folder_.Path(), 0755);
+  switch (GetParam().before) {
+    case FileBefore::Absent:
+      EXPECT_TRUE(NamesIn(folder_.Path()).empty());
+      return;
+    case FileBefore::Writable:
+      EXPECT_EQ(ReadSettingsFile(folder_.Path()), record);
+      EXPECT_EQ(ReadBytesFrom(DataIni()), BytesOfPlain(FormatSettingsRecord(record)));
+      break;
+    case FileBefore::ReadOnly:
+      EXPECT_EQ(ReadBytesFrom(DataIni()), old);
+      break;
+  }
+  EXPECT_EQ(InodeOf(DataIni()), inodeBefore);
   EXPECT_EQ(NamesIn(folder_.Path()), std::vector<std::string>{"Data.ini"});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, ReadOnlyFolderTest,
+    ::testing::Values(ReadOnlyFolderCase{"NoFile", FileBefore::Absent, SaveError::FolderNotWritable},
+                      ReadOnlyFolderCase{"WritableFile", FileBefore::Writable, SaveError::None},
+                      ReadOnlyFolderCase{"ReadOnlyFile", FileBefore::ReadOnly, SaveError::FileReadOnly}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SettingsFileTest, InPlaceSaveKeepsTheFileAndItsPermissions) {
+  WriteBytesTo(DataIni(), BytesOfLines({"256", "256", "10", "999", "65025", "3", "1", "1"}));
+  SetMode(DataIni(), 0640);
+  SetMode(folder_.Path(), 0555);
+  ASSERT_EQ(WriteSettingsFile(folder_.Path(), SettingsRecord{}), SaveError::None);
+  EXPECT_EQ(ReadBytesFrom(DataIni()), DefaultBytes());
+  struct stat info {};
+  ASSERT_EQ(::stat(DataIni().c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 07777, 0640u);
+}
+
+// An interrupted write in place leaves the new length in zeros with only
+// a first part of the new bytes; such a file must never read as a record.
+TEST_F(SettingsFileTest, InterruptedInPlaceSaveLeavesAFileReadAsDamaged) {
+  WriteBytesTo(DataIni(), DefaultBytes());
+  SetMode(folder_.Path(), 0555);
+  const SettingsRecord record{256, 256, 10, 999, false, 65025, 3, 1, 1};
+  EXPECT_EQ(WriteSettingsFile(folder_.Path(), record, SaveFault{SaveStep::WriteBytes, ENOSPC}), SaveError::DiskFull);
+
+  const std::vector<std::uint8_t> full = BytesOfPlain(FormatSettingsRecord(record));
+  std::vector<std::uint8_t> torn(full.begin(), full.begin() + full.size() / 2);
+  torn.resize(full.size(), 0);
+  EXPECT_EQ(ReadBytesFrom(DataIni()), torn);
+  EXPECT_TRUE(SettingsFilePresent(folder_.Path()));
+  EXPECT_FALSE(ReadSettingsFile(folder_.Path()));
+}
+
+TEST_F(SettingsFileTest, FailedFlushInPlaceIsReported) {
+  WriteBytesTo(DataIni(), DefaultBytes());
+  SetMode(folder_.Path(), 0555);
+  EXPECT_EQ(WriteSettingsFile(folder_.Path(), SettingsRecord{}, SaveFault{SaveStep::Flush, EIO}), SaveError::Other);
+}
+
+// Every state an interrupted write in place can leave, for a short and a
+// long record: empty, zeros, or any first part of the bytes before zeros.
+// (A plain first part of the bytes would not do: it decodes to the end of
+// the record, and 200 of the 208 default bytes read as a width of 6.)
+TEST_F(SettingsFileTest, EveryTornInPlaceStateReadsAsDamaged) {
+  for (const SettingsRecord& record : {SettingsRecord{}, SettingsRecord{256, 256, 10, 999, false, 65025, 3, 1, 1}}) {
+    const std::vector<std::uint8_t> full = BytesOfPlain(FormatSettingsRecord(record));
+    EXPECT_FALSE(ParseSettingsBytes({}));
+    // The last byte is the high byte of a digit, zero already: one short of
+    // it the file is whole.
+    for (std::size_t written = 0; written + 1 < full.size(); ++written) {
+      std::vector<std::uint8_t> torn(full.begin(), full.begin() + static_cast<std::ptrdiff_t>(written));
+      torn.resize(full.size(), 0);
+      WriteBytesTo(DataIni(), torn);
+      EXPECT_FALSE(ReadSettingsFile(folder_.Path())) << written << " of " << full.size() << " bytes";
+    }
+  }
 }
 
 struct FaultCase {
@@ -283,6 +374,82 @@ TEST_F(SettingsFileTest, FolderInPlaceOfDataIniIsNotReplaced) {
   EXPECT_EQ(WriteSettingsFile(folder_.Path(), SettingsRecord{}), SaveError::Other);
   EXPECT_TRUE(std::filesystem::is_directory(DataIni()));
   EXPECT_EQ(NamesIn(folder_.Path()), std::vector<std::string>{"Data.ini"});
+}
+
+// Data.ini as a link: the target is saved, the link stays.
+
+class LinkedSettingsFileTest : public SettingsFileTest {
+ protected:
+  LinkedSettingsFileTest() {
+    std::filesystem::create_directory(Elsewhere());
+    WriteBytesTo(Target(), old_);
+  }
+  std::filesystem::path Elsewhere() const { return folder_.Path() / "elsewhere"; }
+  std::filesystem::path Target() const { return Elsewhere() / "settings.bin"; }
+  std::filesystem::path Programs() const { return folder_.Path() / "programs"; }
+  void LinkDataIniTo(const std::filesystem::path& target) {
+    std::filesystem::create_directory(Programs());
+    std::filesystem::create_symlink(target, SettingsFilePath(Programs()));
+  }
+  void ExpectLinkKeptTo(const std::filesystem::path& target) {
+    EXPECT_TRUE(std::filesystem::is_symlink(SettingsFilePath(Programs())));
+    EXPECT_EQ(std::filesystem::read_symlink(SettingsFilePath(Programs())), target);
+    EXPECT_EQ(NamesIn(Programs()), std::vector<std::string>{"Data.ini"});
+  }
+
+  const std::vector<std::uint8_t> old_ = BytesOfLines({"30", "30", "3", "300", "40", "2", "1", "1"});
+  const SettingsRecord record_{20, 12, -1, 60, true, 3, 2, 0, 1};
+};
+
+TEST_F(LinkedSettingsFileTest, TargetInAnotherFolderIsReplaced) {
+  LinkDataIniTo("../elsewhere/settings.bin");
+  ASSERT_EQ(WriteSettingsFile(Programs(), record_), SaveError::None);
+  EXPECT_EQ(ReadBytesFrom(Target()), BytesOfPlain(FormatSettingsRecord(record_)));
+  EXPECT_EQ(ReadSettingsFile(Programs()), record_);
+  ExpectLinkKeptTo("../elsewhere/settings.bin");
+  EXPECT_EQ(NamesIn(Elsewhere()), std::vector<std::string>{"settings.bin"});
+}
+
+TEST_F(LinkedSettingsFileTest, TargetInAReadOnlyFolderIsWrittenInPlace) {
+  LinkDataIniTo(Target());
+  const ino_t inodeBefore = InodeOf(Target());
+  SetMode(Elsewhere(), 0555);
+  ASSERT_EQ(WriteSettingsFile(Programs(), record_), SaveError::None);
+  EXPECT_EQ(ReadSettingsFile(Programs()), record_);
+  EXPECT_EQ(InodeOf(Target()), inodeBefore);
+  ExpectLinkKeptTo(Target());
+}
+
+TEST_F(LinkedSettingsFileTest, ReadOnlyTargetIsRefusedAndUntouched) {
+  LinkDataIniTo(Target());
+  SetMode(Target(), 0444);
+  EXPECT_EQ(WriteSettingsFile(Programs(), record_), SaveError::FileReadOnly);
+  EXPECT_EQ(ReadBytesFrom(Target()), old_);
+  ExpectLinkKeptTo(Target());
+  EXPECT_EQ(NamesIn(Elsewhere()), std::vector<std::string>{"settings.bin"});
+}
+
+TEST_F(LinkedSettingsFileTest, FailedReplacementLeavesTheTargetAndNoTemporaryFile) {
+  LinkDataIniTo(Target());
+  EXPECT_EQ(WriteSettingsFile(Programs(), record_, SaveFault{SaveStep::Replace, EBUSY}), SaveError::Other);
+  EXPECT_EQ(ReadBytesFrom(Target()), old_);
+  ExpectLinkKeptTo(Target());
+  EXPECT_EQ(NamesIn(Elsewhere()), std::vector<std::string>{"settings.bin"});
+}
+
+// Links that lead to no regular file: refused, nothing written anywhere.
+TEST_F(LinkedSettingsFileTest, LinkToNoRegularFileIsRefused) {
+  const std::vector<std::filesystem::path> targets = {"missing.ini", "elsewhere-missing/Data.ini", "../elsewhere",
+                                                      "Data.ini", "/dev/null"};
+  for (const std::filesystem::path& target : targets) {
+    SCOPED_TRACE(target);
+    std::filesystem::remove_all(Programs());
+    LinkDataIniTo(target);
+    EXPECT_EQ(WriteSettingsFile(Programs(), record_), SaveError::Other);
+    ExpectLinkKeptTo(target);
+    EXPECT_EQ(NamesIn(Elsewhere()), std::vector<std::string>{"settings.bin"});
+    EXPECT_EQ(ReadBytesFrom(Target()), old_);
+  }
 }
 
 TEST_F(SettingsFileTest, MisnamedFilesBesideAreLeftAlone) {

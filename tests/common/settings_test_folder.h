@@ -1,6 +1,8 @@
 #pragma once
 // A fresh folder under the system's temporary folder for one test, removed
 // with everything in it afterwards, and helpers for raw file bytes.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -23,10 +25,16 @@ class SettingsTestFolder {
     std::filesystem::create_directories(path_);
   }
   ~SettingsTestFolder() {
+    namespace fs = std::filesystem;
     std::error_code ignored;
-    // Permissions a test took away would stop the removal.
-    std::filesystem::permissions(path_, std::filesystem::perms::owner_all, std::filesystem::perm_options::add, ignored);
-    std::filesystem::remove_all(path_, ignored);
+    // Permissions a test took away from any folder would stop the removal.
+    fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add, ignored);
+    for (fs::recursive_directory_iterator it(path_, ignored), end; !ignored && it != end; it.increment(ignored)) {
+      if (it->is_directory(ignored) && !it->is_symlink(ignored)) {
+        fs::permissions(it->path(), fs::perms::owner_all, fs::perm_options::add, ignored);
+      }
+    }
+    fs::remove_all(path_, ignored);
   }
   SettingsTestFolder(const SettingsTestFolder&) = delete;
   SettingsTestFolder& operator=(const SettingsTestFolder&) = delete;
@@ -45,6 +53,14 @@ inline void WriteBytesTo(const std::filesystem::path& path, const std::vector<st
 inline std::vector<std::uint8_t> ReadBytesFrom(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+inline void SetMode(const std::filesystem::path& path, mode_t mode) { ASSERT_EQ(::chmod(path.c_str(), mode), 0); }
+
+// Tells a file rewritten in place from one replaced by a new file.
+inline ino_t InodeOf(const std::filesystem::path& path) {
+  struct stat info {};
+  return ::lstat(path.c_str(), &info) == 0 ? info.st_ino : 0;
 }
 
 // The names in the folder, so tests can see that no temporary file stays.

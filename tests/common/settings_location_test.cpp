@@ -1,0 +1,271 @@
+#include "common/settings_location.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "common/settings_codec.h"
+#include "settings_test_folder.h"
+
+namespace tobrek {
+namespace {
+
+using testing::NamesIn;
+using testing::ReadBytesFrom;
+using testing::SetMode;
+using testing::SettingsTestFolder;
+using testing::WriteBytesTo;
+
+std::vector<std::uint8_t> BytesOf(const SettingsRecord& record) {
+  return StoredTextToBytes(EncodeSettingsText(FormatSettingsRecord(record)));
+}
+
+mode_t ModeOf(const std::filesystem::path& path) {
+  struct stat info {};
+  return ::lstat(path.c_str(), &info) == 0 ? info.st_mode & 07777 : 0;
+}
+
+const SettingsRecord kAdministrators{30, 20, 3, 300, false, 40, 2, 0, 1};
+const SettingsRecord kUsers{12, 9, -1, 0, true, 4, 3, 1, 0};
+
+// The programs' folder and a home folder side by side in one test folder;
+// the user's settings folder follows from HOME alone unless a test says
+// otherwise.
+class SettingsLocationTest : public ::testing::Test {
+ protected:
+  SettingsLocationTest() {
+    std::filesystem::create_directories(Programs());
+    std::filesystem::create_directories(Home());
+  }
+  std::filesystem::path Programs() const { return folder_.Path() / "programs"; }
+  std::filesystem::path Home() const { return folder_.Path() / "home"; }
+  std::filesystem::path UserFolder() const { return Home() / ".config" / "tobrek"; }
+  SettingsEnvironment Environment() const { return {Home().string(), ""}; }
+
+  SettingsTestFolder folder_;
+};
+
+TEST(UserSettingsFolderTest, FollowsXdgConfigHomeOnlyWhenAbsolute) {
+  struct Case {
+    SettingsEnvironment environment;
+    std::filesystem::path expected;
+  };
+  const std::vector<Case> cases = {
+      {{"/home/u", "/home/u/cfg"}, "/home/u/cfg/tobrek"},
+      {{"/home/u", "/elsewhere/"}, "/elsewhere/tobrek"},
+      {{"/home/u", ""}, "/home/u/.config/tobrek"},
+      {{"/home/u", "cfg"}, "/home/u/.config/tobrek"},
+      {{"/home/u", "./cfg"}, "/home/u/.config/tobrek"},
+      {{"", "/x"}, "/x/tobrek"},
+      {{"", ""}, ""},
+      {{"home/u", ""}, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("HOME=" + c.environment.home + " XDG_CONFIG_HOME=" + c.environment.configHome);
+    EXPECT_EQ(UserSettingsFolder(c.environment), c.expected);
+  }
+}
+
+// Sets or unsets a variable for one scope and puts the old value back.
+class ScopedVariable {
+ public:
+  ScopedVariable(const char* name, const char* value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    if (value != nullptr) {
+      ::setenv(name, value, 1);
+    } else {
+      ::unsetenv(name);
+    }
+  }
+  ~ScopedVariable() {
+    if (old_) {
+      ::setenv(name_, old_->c_str(), 1);
+    } else {
+      ::unsetenv(name_);
+    }
+  }
+
+ private:
+  const char* name_;
+  std::optional<std::string> old_;
+};
+
+TEST(UserSettingsFolderTest, ProcessEnvironmentSetAndUnset) {
+  ScopedVariable home("HOME", "/home/u");
+  {
+    ScopedVariable configHome("XDG_CONFIG_HOME", "/home/u/cfg");
+    EXPECT_EQ(UserSettingsFolder(ProcessSettingsEnvironment()), "/home/u/cfg/tobrek");
+  }
+  {
+    ScopedVariable configHome("XDG_CONFIG_HOME", nullptr);
+    EXPECT_EQ(UserSettingsFolder(ProcessSettingsEnvironment()), "/home/u/.config/tobrek");
+  }
+}
+
+enum class ProgramFile { None, Writable, ReadOnly, LinkToWritable, DanglingLink };
+enum class UserCopy { None, Present, Misnamed };
+enum class Where { Programs, User };
+
+struct PlaceCase {
+  const char* name;
+  bool folderWritable;
+  ProgramFile programFile;
+  UserCopy userCopy;
+  Where read;
+  Where write;
+};
+
+class PlaceTest : public SettingsLocationTest, public ::testing::WithParamInterface<PlaceCase> {
+ protected:
+  void Arrange() {
+    const std::filesystem::path dataIni = SettingsFilePath(Programs());
+    switch (GetParam().programFile) {
+      case ProgramFile::None:
+        break;
+      case ProgramFile::Writable:
+      case ProgramFile::ReadOnly:
+        WriteBytesTo(dataIni, BytesOf(kAdministrators));
+        if (GetParam().programFile == ProgramFile::ReadOnly) SetMode(dataIni, 0444);
+        break;
+      case ProgramFile::LinkToWritable:
+        WriteBytesTo(folder_.Path() / "shared.ini", BytesOf(kAdministrators));
+        std::filesystem::create_symlink("../shared.ini", dataIni);
+        break;
+      case ProgramFile::DanglingLink:
+        std::filesystem::create_symlink("../gone.ini", dataIni);
+        break;
+    }
+    if (GetParam().userCopy != UserCopy::None) {
+      std::filesystem::create_directories(UserFolder());
+      WriteBytesTo(UserFolder() / (GetParam().userCopy == UserCopy::Present ? "Data.ini" : "data.ini"),
+                   BytesOf(kUsers));
+    }
+    if (!GetParam().folderWritable) SetMode(Programs(), 0555);
+  }
+  std::filesystem::path FolderOf(Where where) const { return where == Where::Programs ? Programs() : UserFolder(); }
+};
+
+TEST_P(PlaceTest, ReadsAndWritesWhereTheFolderAllows) {
+  Arrange();
+  const SettingsPlace place = LocateSettings(Programs(), Environment());
+  EXPECT_EQ(place.readFolder, FolderOf(GetParam().read));
+  EXPECT_EQ(place.writeFolder, FolderOf(GetParam().write));
+  EXPECT_EQ(place.writeFolderIsUsers, GetParam().write == Where::User);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Folders, PlaceTest,
+    ::testing::Values(
+        PlaceCase{"WritableFolder", true, ProgramFile::None, UserCopy::None, Where::Programs, Where::Programs},
+        PlaceCase{"WritableFolderIgnoresUserCopy", true, ProgramFile::None, UserCopy::Present, Where::Programs,
+                  Where::Programs},
+        PlaceCase{"WritableFolderWithReadOnlyFile", true, ProgramFile::ReadOnly, UserCopy::Present, Where::Programs,
+                  Where::Programs},
+        PlaceCase{"ReadOnlyFolderWithWritableFile", false, ProgramFile::Writable, UserCopy::Present, Where::Programs,
+                  Where::Programs},
+        PlaceCase{"ReadOnlyFolderWithLinkToWritableFile", false, ProgramFile::LinkToWritable, UserCopy::Present,
+                  Where::Programs, Where::Programs},
+        PlaceCase{"ReadOnlyFolderEmpty", false, ProgramFile::None, UserCopy::None, Where::Programs, Where::User},
+        PlaceCase{"ReadOnlyFolderEmptyWithUserCopy", false, ProgramFile::None, UserCopy::Present, Where::User,
+                  Where::User},
+        PlaceCase{"ReadOnlyFolderEmptyWithMisnamedUserCopy", false, ProgramFile::None, UserCopy::Misnamed,
+                  Where::Programs, Where::User},
+        PlaceCase{"ReadOnlyFolderWithReadOnlyFile", false, ProgramFile::ReadOnly, UserCopy::None, Where::Programs,
+                  Where::User},
+        PlaceCase{"ReadOnlyFolderWithReadOnlyFileAndUserCopy", false, ProgramFile::ReadOnly, UserCopy::Present,
+                  Where::User, Where::User},
+        PlaceCase{"ReadOnlyFolderWithDanglingLink", false, ProgramFile::DanglingLink, UserCopy::None, Where::Programs,
+                  Where::User}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// An administrator's read-only settings are read until the user saves;
+// from then on the user's copy is read, and the administrator's stays.
+TEST_F(SettingsLocationTest, UserCopyTakesOverAfterTheFirstSave) {
+  WriteBytesTo(SettingsFilePath(Programs()), BytesOf(kAdministrators));
+  SetMode(SettingsFilePath(Programs()), 0444);
+  SetMode(Programs(), 0555);
+
+  const SettingsPlace first = LocateSettings(Programs(), Environment());
+  EXPECT_EQ(ReadSettingsFile(first.readFolder), kAdministrators);
+  ASSERT_EQ(SaveSettings(first, kUsers), SaveError::None);
+
+  const SettingsPlace second = LocateSettings(Programs(), Environment());
+  EXPECT_EQ(ReadSettingsFile(second.readFolder), kUsers);
+  EXPECT_EQ(second, (SettingsPlace{UserFolder(), UserFolder(), true}));
+  EXPECT_EQ(ReadBytesFrom(UserFolder() / "Data.ini"), BytesOf(kUsers));
+  EXPECT_EQ(ReadBytesFrom(SettingsFilePath(Programs())), BytesOf(kAdministrators));
+}
+
+TEST_F(SettingsLocationTest, WritableFolderIsSavedBesideThePrograms) {
+  const SettingsPlace place = LocateSettings(Programs(), Environment());
+  ASSERT_EQ(SaveSettings(place, kUsers), SaveError::None);
+  EXPECT_EQ(ReadSettingsFile(Programs()), kUsers);
+  EXPECT_FALSE(std::filesystem::exists(Home() / ".config"));
+}
+
+TEST_F(SettingsLocationTest, WithoutAHomeAReadOnlyFolderRefusesTheSave) {
+  SetMode(Programs(), 0555);
+  const SettingsPlace place = LocateSettings(Programs(), SettingsEnvironment{});
+  EXPECT_EQ(place, (SettingsPlace{Programs(), Programs(), false}));
+  EXPECT_EQ(SaveSettings(place, kUsers), SaveError::FolderNotWritable);
+  EXPECT_TRUE(NamesIn(Programs()).empty());
+}
+
+TEST_F(SettingsLocationTest, MissingFoldersAreMadePrivate) {
+  const mode_t oldMask = ::umask(022);
+  SetMode(Programs(), 0555);
+  const std::filesystem::path configHome = folder_.Path() / "new" / "config";
+  const SettingsPlace place = LocateSettings(Programs(), {Home().string(), configHome.string()});
+  ASSERT_EQ(SaveSettings(place, kUsers), SaveError::None);
+  ::umask(oldMask);
+
+  EXPECT_EQ(ReadSettingsFile(configHome / "tobrek"), kUsers);
+  EXPECT_EQ(NamesIn(configHome / "tobrek"), std::vector<std::string>{"Data.ini"});
+  for (const std::filesystem::path& made : {folder_.Path() / "new", configHome, configHome / "tobrek"}) {
+    EXPECT_EQ(ModeOf(made), 0700u) << made;
+  }
+  EXPECT_NE(ModeOf(folder_.Path()), 0700u);
+}
+
+TEST_F(SettingsLocationTest, ExistingConfigFolderKeepsItsMode) {
+  std::filesystem::create_directories(Home() / ".config");
+  SetMode(Home() / ".config", 0755);
+  SetMode(Programs(), 0555);
+  ASSERT_EQ(SaveSettings(LocateSettings(Programs(), Environment()), kUsers), SaveError::None);
+  EXPECT_EQ(ModeOf(Home() / ".config"), 0755u);
+  EXPECT_EQ(ReadSettingsFile(UserFolder()), kUsers);
+}
+
+// A `tobrek` that is no real folder is never saved into, nor through.
+TEST_F(SettingsLocationTest, UserFolderThatIsNoFolderIsASaveError) {
+  const std::filesystem::path aside = folder_.Path() / "aside";
+  std::filesystem::create_directories(aside);
+  SetMode(Programs(), 0555);
+  const std::vector<std::pair<const char*, std::function<void()>>> cases = {
+      {"file", [&] { WriteBytesTo(UserFolder(), {'x'}); }},
+      {"link to a folder", [&] { std::filesystem::create_directory_symlink(aside, UserFolder()); }},
+      {"dangling link", [&] { std::filesystem::create_symlink(aside / "gone", UserFolder()); }},
+  };
+  for (const auto& [name, arrange] : cases) {
+    SCOPED_TRACE(name);
+    std::filesystem::remove_all(Home() / ".config");
+    std::filesystem::create_directories(Home() / ".config");
+    arrange();
+    const std::filesystem::file_type before = std::filesystem::symlink_status(UserFolder()).type();
+    const SettingsPlace place = LocateSettings(Programs(), Environment());
+    EXPECT_EQ(SaveSettings(place, kUsers), SaveError::FolderNotWritable);
+    EXPECT_EQ(NamesIn(Home() / ".config"), std::vector<std::string>{"tobrek"});
+    EXPECT_EQ(std::filesystem::symlink_status(UserFolder()).type(), before);
+    EXPECT_TRUE(NamesIn(aside).empty());
+  }
+}
+
+}  // namespace
+}  // namespace tobrek
