@@ -69,4 +69,9 @@ void EnsureDesktopShortcut(const fs::path& desktopFolder, const fs::path& execut
   }
 }
 
+void EnsureDesktopShortcut(const ProgramIdentity& program) noexcept {
+  if (program.desktopFolder.empty()) return;
+  EnsureDesktopShortcut(program.desktopFolder, program.executable, program.icon);
+}
+
 }  // namespace tobrek

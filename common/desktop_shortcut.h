@@ -3,6 +3,8 @@
 // after the executable, starting exactly that executable.
 #include <filesystem>
 
+#include "common/program_identity.h"
+
 namespace tobrek {
 
 // Makes sure `desktopFolder` holds "<executable's file name>.desktop"
@@ -21,5 +23,8 @@ namespace tobrek {
 // to the old program follows to `icon`; any other Icon stays.
 void EnsureDesktopShortcut(const std::filesystem::path& desktopFolder, const std::filesystem::path& executable,
                            const std::filesystem::path& icon = {}) noexcept;
+
+// The same for a program as it knows itself; no desktop folder, no launcher.
+void EnsureDesktopShortcut(const ProgramIdentity& program) noexcept;
 
 }  // namespace tobrek

@@ -32,8 +32,7 @@ void Form1::Load() {
   sound_.SetUpFirstHalf(services_.systemFolder);
   sound_.SetUpSecondHalf(services_.random, std::move(services_.boomSound));
 
-  tobrek::EnsureDesktopShortcut(services_.identity.desktopFolder, services_.identity.executable,
-                                services_.identity.icon);
+  tobrek::EnsureDesktopShortcut(services_.identity);
 
   Label1.Move(6, 6);
   Label1.SetFont(tobrek::GothicFont(16));

@@ -9,6 +9,7 @@
 #include "common/controls.h"
 #include "common/font_spec.h"
 #include "common/program_identity.h"
+#include "common/settings_location.h"
 #include "common/window.h"
 #include "settings/game_launcher.h"
 
@@ -41,9 +42,9 @@ struct SettingsWindowParts {
 
 // What the settings program talks to outside its window.
 struct SettingsServices {
-  std::filesystem::path settingsFolder;  // holds Data.ini
-  std::filesystem::path gameProgram;     // the game beside this program
-  tobrek::ProgramIdentity identity;      // for the desktop shortcut
+  tobrek::SettingsPlace settings;     // where Data.ini is read and written
+  std::filesystem::path gameProgram;  // the game beside this program
+  tobrek::ProgramIdentity identity;   // for the desktop shortcut
   GameLauncher& launcher;
 };
 

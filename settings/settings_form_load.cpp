@@ -20,8 +20,7 @@ const tobrek::FontSpec kValueFont = tobrek::GothicFont(18, true);
 void Form1::Load() {
   window_.SetTitle("設定");
   windowFont_ = tobrek::GothicFont(12, true);
-  tobrek::EnsureDesktopShortcut(services_.identity.desktopFolder, services_.identity.executable,
-                                services_.identity.icon);
+  tobrek::EnsureDesktopShortcut(services_.identity);
   Text5.SetUpAsValueBox(kValueFont);
 
   LoadSettings();
@@ -59,7 +58,7 @@ void Form1::Load() {
 void Form1::LoadSettings() {
   // A damaged file counts as a missing one: the defaults, with the check
   // boxes as they were made.
-  const std::optional<tobrek::SettingsRecord> stored = tobrek::ReadSettingsFile(services_.settingsFolder);
+  const std::optional<tobrek::SettingsRecord> stored = tobrek::ReadSettingsFile(services_.settings.readFolder);
   const tobrek::SettingsRecord record = stored.value_or(tobrek::SettingsRecord{});
   LoadedWidth = record.width;
   LoadedHeight = record.height;

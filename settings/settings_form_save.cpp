@@ -2,7 +2,7 @@
 // close box end the program without touching anything.
 #include <charconv>
 
-#include "common/settings_file.h"
+#include "common/settings_location.h"
 #include "settings/settings_form.h"
 
 namespace settings {
@@ -48,7 +48,7 @@ void Form1::Command1Click() {
   record.launch = Check1.IsChecked() ? 1 : 0;
   record.mute = Check2.IsChecked() ? 1 : 0;
 
-  const tobrek::SaveError error = tobrek::WriteSettingsFile(services_.settingsFolder, record);
+  const tobrek::SaveError error = tobrek::SaveSettings(services_.settings, record);
   if (error != tobrek::SaveError::None) {
     // Nothing was changed on disk; the user may try again or cancel.
     window_.ShowMessage(SaveFailureText(error));

@@ -3,6 +3,7 @@
 
 #include "common/executable_path.h"
 #include "common/qt/program_setup.h"
+#include "common/settings_location.h"
 #include "game/qt/game_window.h"
 #include "game/sdl/sdl_sound.h"
 #include "game/sound/system_folder.h"
@@ -20,7 +21,7 @@ int main(int argc, char** argv) {
                            .wavePlayer = *wavePlayer,
                            .random = random,
                            .systemFolder = game::SystemFolder(),
-                           .settingsFolder = tobrek::ExecutableFolder(),
+                           .settingsFolder = tobrek::LocateSettings(tobrek::ExecutableFolder()).readFolder,
                            .identity = tobrek::qt::ThisProgram(QStringLiteral("tobrek")),
                            .boomSound = tobrek::LoadExplosionResource()});
   window.CenterOnPrimaryScreen();

@@ -4,6 +4,7 @@
 
 #include "common/executable_path.h"
 #include "common/qt/program_setup.h"
+#include "common/settings_location.h"
 #include "settings/qt/process_launcher.h"
 #include "settings/qt/settings_window.h"
 
@@ -12,7 +13,7 @@ int main(int argc, char** argv) {
   tobrek::qt::SetUpProgram(QStringLiteral("settings"));
 
   settings::ProcessLauncher launcher;
-  settings::SettingsWindow window({.settingsFolder = tobrek::ExecutableFolder(),
+  settings::SettingsWindow window({.settings = tobrek::LocateSettings(tobrek::ExecutableFolder()),
                                    .gameProgram = tobrek::ExecutableFolder() / "Tobrek",
                                    .identity = tobrek::qt::ThisProgram(QStringLiteral("settings")),
                                    .launcher = launcher});

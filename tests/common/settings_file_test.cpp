@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "common/settings_codec.h"
-#include "settings_test_folder.h"
+#include "support/temporary_folder.h"
 
 namespace tobrek {
 namespace {
@@ -18,7 +18,7 @@ using testing::InodeOf;
 using testing::NamesIn;
 using testing::ReadBytesFrom;
 using testing::SetMode;
-using testing::SettingsTestFolder;
+using testing::TemporaryFolder;
 using testing::WriteBytesTo;
 
 std::vector<std::uint8_t> BytesOfPlain(const std::string& plain) {
@@ -36,7 +36,7 @@ std::vector<std::uint8_t> DefaultBytes() { return BytesOfPlain(FormatSettingsRec
 class SettingsFileTest : public ::testing::Test {
  protected:
   std::filesystem::path DataIni() const { return SettingsFilePath(folder_.Path()); }
-  SettingsTestFolder folder_;
+  TemporaryFolder folder_{"tobrek-settings"};
 };
 
 TEST_F(SettingsFileTest, PathIsDataIniInTheFolder) {

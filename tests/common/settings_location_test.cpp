@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "common/settings_codec.h"
-#include "settings_test_folder.h"
+#include "support/temporary_folder.h"
 
 namespace tobrek {
 namespace {
@@ -20,7 +20,7 @@ namespace {
 using testing::NamesIn;
 using testing::ReadBytesFrom;
 using testing::SetMode;
-using testing::SettingsTestFolder;
+using testing::TemporaryFolder;
 using testing::WriteBytesTo;
 
 std::vector<std::uint8_t> BytesOf(const SettingsRecord& record) {
@@ -49,7 +49,7 @@ class SettingsLocationTest : public ::testing::Test {
   std::filesystem::path UserFolder() const { return Home() / ".config" / "tobrek"; }
   SettingsEnvironment Environment() const { return {Home().string(), ""}; }
 
-  SettingsTestFolder folder_;
+  TemporaryFolder folder_{"tobrek-settings"};
 };
 
 TEST(UserSettingsFolderTest, FollowsXdgConfigHomeOnlyWhenAbsolute) {
@@ -220,6 +220,7 @@ TEST_F(SettingsLocationTest, WithoutAHomeAReadOnlyFolderRefusesTheSave) {
 
 TEST_F(SettingsLocationTest, MissingFoldersAreMadePrivate) {
   const mode_t oldMask = ::umask(022);
+  SetMode(folder_.Path(), 0755);  // a folder that was there: its mode stays
   SetMode(Programs(), 0555);
   const std::filesystem::path configHome = folder_.Path() / "new" / "config";
   const SettingsPlace place = LocateSettings(Programs(), {Home().string(), configHome.string()});
@@ -231,7 +232,7 @@ TEST_F(SettingsLocationTest, MissingFoldersAreMadePrivate) {
   for (const std::filesystem::path& made : {folder_.Path() / "new", configHome, configHome / "tobrek"}) {
     EXPECT_EQ(ModeOf(made), 0700u) << made;
   }
-  EXPECT_NE(ModeOf(folder_.Path()), 0700u);
+  EXPECT_EQ(ModeOf(folder_.Path()), 0755u);
 }
 
 TEST_F(SettingsLocationTest, ExistingConfigFolderKeepsItsMode) {

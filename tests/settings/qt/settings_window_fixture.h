@@ -98,7 +98,7 @@ class SettingsWindowTest : public ::testing::Test {
   // Opens the window on the folder and shows it, ready for clicks.
   SettingsWindow& Open() {
     window_ = std::make_unique<SettingsWindow>(
-        SettingsServices{.settingsFolder = folder_,
+        SettingsServices{.settings = {.readFolder = folder_, .writeFolder = folder_},
                          .gameProgram = folder_ / "Tobrek",
                          .identity = {.executable = folder_ / "設定", .desktopFolder = root_ / "desktop"},
                          .launcher = *launcher_},
