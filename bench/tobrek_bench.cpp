@@ -13,6 +13,7 @@
 #include "common/qt/fonts.h"
 #include "common/settings_file.h"
 #include "game/qt/game_window.h"
+#include "support/temporary_folder.h"
 
 namespace {
 
@@ -35,18 +36,14 @@ class SilentWavePlayer : public game::WavePlayer {
 class GameFolder {
  public:
   explicit GameFolder(const tobrek::SettingsRecord& settings) {
-    static int counter = 0;
-    path_ = std::filesystem::temp_directory_path() /
-            ("tobrek-bench-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-    std::filesystem::create_directories(path_ / "system" / "Media");
-    std::filesystem::create_directories(path_ / "Desktop");
-    if (tobrek::WriteSettingsFile(path_, settings) != tobrek::SaveError::None) std::abort();
+    std::filesystem::create_directories(folder_ / "system" / "Media");
+    std::filesystem::create_directories(folder_ / "Desktop");
+    if (tobrek::WriteSettingsFile(folder_.Path(), settings) != tobrek::SaveError::None) std::abort();
   }
-  ~GameFolder() { std::filesystem::remove_all(path_); }
-  const std::filesystem::path& Path() const { return path_; }
+  const std::filesystem::path& Path() const { return folder_.Path(); }
 
  private:
-  std::filesystem::path path_;
+  tobrek::testing::TemporaryFolder folder_{"tobrek-bench"};
 };
 
 // A game window on a folder of its own, with sound that plays nothing.

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "common/desktop_entry.h"
+#include "support/temporary_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -151,18 +152,9 @@ void ExpectValidLauncher(const fs::path& launcher) {
 class DesktopShortcutTest : public testing::Test {
  protected:
   void SetUp() override {
-    std::random_device seed;
-    root_ = fs::temp_directory_path() / ("tobrek-shortcut-" + std::to_string(seed()));
+    root_ = folder_.Path();
     fs::create_directories(root_ / "Desktop");
     desktop_ = root_ / "Desktop";
-  }
-
-  void TearDown() override {
-    std::error_code error;
-    for (const auto& entry : fs::recursive_directory_iterator(root_, error))
-      fs::permissions(entry.path(), fs::perms::owner_all, fs::perm_options::add, error);
-    fs::permissions(root_, fs::perms::owner_all, fs::perm_options::add, error);
-    fs::remove_all(root_, error);
   }
 
   static std::string Launcher(const std::string& name, const std::string& exec) {
@@ -178,6 +170,7 @@ class DesktopShortcutTest : public testing::Test {
     if (fs::symlink_status(path).type() == fs::file_type::regular) MakeOld(path);
   }
 
+  tobrek::testing::TemporaryFolder folder_{"tobrek-shortcut"};
   fs::path root_;
   fs::path desktop_;
 };

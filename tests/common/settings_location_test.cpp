@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "common/settings_codec.h"
+#include "support/file_modes.h"
 #include "support/temporary_folder.h"
 
 namespace tobrek {

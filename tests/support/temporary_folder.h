@@ -2,9 +2,7 @@
 // A fresh folder under the system's temporary folder for one test, removed
 // with everything in it afterwards (permissions a test took away are given
 // back first), and the raw bytes of files in it.
-#include <gtest/gtest.h>
 #include <stdlib.h>
-#include <sys/stat.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -53,14 +51,6 @@ inline void WriteBytesTo(const std::filesystem::path& path, const std::vector<st
 inline std::vector<std::uint8_t> ReadBytesFrom(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-inline void SetMode(const std::filesystem::path& path, mode_t mode) { ASSERT_EQ(::chmod(path.c_str(), mode), 0); }
-
-// Tells a file rewritten in place from one replaced by a new file.
-inline ino_t InodeOf(const std::filesystem::path& path) {
-  struct stat info {};
-  return ::lstat(path.c_str(), &info) == 0 ? info.st_ino : 0;
 }
 
 // The names in the folder, sorted, so tests can see that no temporary file stays.

@@ -15,6 +15,7 @@
 #include "support/fake_media_control.h"
 #include "support/fake_wave_player.h"
 #include "support/scripted_random.h"
+#include "support/temporary_folder.h"
 
 namespace {
 
@@ -31,25 +32,18 @@ using Log = std::vector<std::string>;
 class SystemFolderForTest {
  public:
   explicit SystemFolderForTest(const std::vector<std::string>& mediaFiles = {},
-                               const std::string& stem = "tobrek-sound") {
-    std::random_device seed;
-    path_ = fs::temp_directory_path() / (stem + "-" + std::to_string(::getpid()) + "-" + std::to_string(seed()));
-    fs::create_directories(path_ / "Media");
-    for (const auto& name : mediaFiles) std::ofstream(path_ / "Media" / name) << "x";
+                               const std::string& stem = "tobrek-sound")
+      : folder_(stem) {
+    fs::create_directories(folder_ / "Media");
+    for (const auto& name : mediaFiles) std::ofstream(folder_ / "Media" / name) << "x";
   }
-  ~SystemFolderForTest() {
-    std::error_code ignored;
-    fs::remove_all(path_, ignored);
-  }
-  SystemFolderForTest(const SystemFolderForTest&) = delete;
-  SystemFolderForTest& operator=(const SystemFolderForTest&) = delete;
 
-  std::string Path() const { return path_.string(); }
+  std::string Path() const { return folder_.Path().string(); }
   std::string Media() const { return Path() + "/Media"; }
-  void AddFolder(const std::string& name) const { fs::create_directories(path_ / "Media" / name); }
+  void AddFolder(const std::string& name) const { fs::create_directories(folder_ / "Media" / name); }
 
  private:
-  fs::path path_;
+  tobrek::testing::TemporaryFolder folder_;
 };
 
 const std::vector<std::uint8_t> kBoom = {'R', 'I', 'F', 'F', 1, 2, 3, 4, 5};
