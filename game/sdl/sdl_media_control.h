@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "game/sound/media_control.h"
 #include "game/sdl/sdl_audio_device.h"
+#include "game/sound/media_control.h"
 
 namespace game {
 
