@@ -1,21 +1,6 @@
 #include "common/drawing_surface.h"
 
-#include <algorithm>
-
 namespace tobrek {
-
-Box Box::United(const Box& other) const {
-  if (other.Empty()) return *this;
-  if (Empty()) return other;
-  return {std::min(left, other.left), std::min(top, other.top), std::max(right, other.right),
-          std::max(bottom, other.bottom)};
-}
-
-Box Box::Intersected(const Box& other) const {
-  const Box both{std::max(left, other.left), std::max(top, other.top), std::min(right, other.right),
-                 std::min(bottom, other.bottom)};
-  return both.Empty() ? Box{} : both;
-}
 
 void DrawingSurface::DrawEdge(Box box, EdgeKind kind, const SystemColours& colours) {
   if (box.Width() < 4 || box.Height() < 4) return;
@@ -42,7 +27,5 @@ Box DrawingSurface::TakeChanged() {
   changed_ = {};
   return changed;
 }
-
-void DrawingSurface::MarkChanged(Box box) { changed_ = changed_.United(box.Intersected({0, 0, Width(), Height()})); }
 
 }  // namespace tobrek

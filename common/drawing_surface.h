@@ -25,13 +25,22 @@ struct Box {
   int right = 0;
   int bottom = 0;
 
-  static Box At(Point at, int width, int height) { return {at.x, at.y, at.x + width, at.y + height}; }
-  int Width() const { return right - left; }
-  int Height() const { return bottom - top; }
-  bool Empty() const { return right <= left || bottom <= top; }
+  static constexpr Box At(Point at, int width, int height) { return {at.x, at.y, at.x + width, at.y + height}; }
+  constexpr int Width() const { return right - left; }
+  constexpr int Height() const { return bottom - top; }
+  constexpr bool Empty() const { return right <= left || bottom <= top; }
   // The smallest box holding both; an empty box adds nothing.
-  Box United(const Box& other) const;
-  Box Intersected(const Box& other) const;
+  constexpr Box United(const Box& other) const {
+    if (other.Empty()) return *this;
+    if (Empty()) return other;
+    return {left < other.left ? left : other.left, top < other.top ? top : other.top,
+            right > other.right ? right : other.right, bottom > other.bottom ? bottom : other.bottom};
+  }
+  constexpr Box Intersected(const Box& other) const {
+    const Box both{left > other.left ? left : other.left, top > other.top ? top : other.top,
+                   right < other.right ? right : other.right, bottom < other.bottom ? bottom : other.bottom};
+    return both.Empty() ? Box{} : both;
+  }
   bool operator==(const Box&) const = default;
 };
 
@@ -62,7 +71,8 @@ class DrawingSurface {
   // UTF-8 text with its top-left corner at `at`, background untouched.
   virtual void DrawText(Point at, const std::string& text, const FontSpec& font, Rgb colour) = 0;
 
-  // A block of `source` (a surface of the same platform) copied here unchanged.
+  // A block of `source` copied here unchanged. Every surface of a program
+  // comes from its one platform, so `source` is of this surface's kind.
   virtual void CopyFrom(const DrawingSurface& source, Box from, Point to) = 0;
   // A block of `source` blended over this one with a constant alpha: every
   // channel becomes (source x a + old x (255 - a)) / 255.
@@ -74,8 +84,10 @@ class DrawingSurface {
 
  protected:
   // Each operation reports what it may have touched; clipped to the surface.
-  void MarkChanged(Box box);
+  void MarkChanged(Box box) { changed_ = changed_.United(box.Intersected({0, 0, Width(), Height()})); }
   void MarkAllChanged() { MarkChanged({0, 0, Width(), Height()}); }
+  // The same for a box already inside the surface: a tile copy's, once per tile.
+  void MarkChangedInside(Box box) { changed_ = changed_.United(box); }
 
  private:
   Box changed_;

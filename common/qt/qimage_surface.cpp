@@ -28,10 +28,11 @@ Box Around(Box box, int penWidth) {
   return {box.left - reach, box.top - reach, box.right + reach, box.bottom + reach};
 }
 
-// The surface a block comes from: of this platform, or none.
-const QImageSurface* SameKind(const DrawingSurface& source) { return dynamic_cast<const QImageSurface*>(&source); }
+// The surface a block comes from: a program's surfaces all come from its
+// one platform, and a check per tile would cost as much as the copy.
+const QImageSurface& SameKind(const DrawingSurface& source) { return static_cast<const QImageSurface&>(source); }
 
-// The part of a copy of `from` to `to` that lies inside both pictures.
+// The part of a blend of `from` to `to` that lies inside both pictures.
 struct CopyArea {
   Box target;
   Point sourceOrigin;  // source pixel of target's top-left
@@ -145,29 +146,29 @@ void QImageSurface::DrawText(Point at, const std::string& text, const FontSpec& 
 }
 
 void QImageSurface::CopyFrom(const DrawingSurface& source, Box from, Point to) {
-  const QImageSurface* other = SameKind(source);
-  if (other == nullptr) return;
+  const QImageSurface& other = SameKind(source);
   // Row by row through raw pointers: a board redraw copies thousands of
   // tiles, and a painter per tile or a scanLine() per row (each call checks
   // whether the image is shared) would cost more than the copying itself.
-  const CopyArea area = Clip(from, to, other->Width(), other->Height(), Width(), Height());
-  if (area.target.Empty()) return;
+  const int left = std::max({0, to.x, to.x - from.left});
+  const int right = std::min({Width(), to.x + from.Width(), to.x + other.Width() - from.left});
+  const int top = std::max({0, to.y, to.y - from.top});
+  const int bottom = std::min({Height(), to.y + from.Height(), to.y + other.Height() - from.top});
+  if (right <= left || bottom <= top) return;
   const qsizetype stride = image_.bytesPerLine();
-  const qsizetype sourceStride = other->image_.bytesPerLine();
+  const qsizetype sourceStride = other.image_.bytesPerLine();
   // bits() first: should it detach, a copy from this same surface then
   // reads the detached pixels.
-  uchar* target = image_.bits() + area.target.top * stride + qsizetype(area.target.left) * sizeof(QRgb);
-  const uchar* row =
-      other->image_.constBits() + area.sourceOrigin.y * sourceStride + qsizetype(area.sourceOrigin.x) * sizeof(QRgb);
-  const std::size_t rowBytes = std::size_t(area.target.Width()) * sizeof(QRgb);
-  for (int y = area.target.top; y < area.target.bottom; ++y, target += stride, row += sourceStride)
-    std::memmove(target, row, rowBytes);
-  MarkChanged(area.target);
+  uchar* target = image_.bits() + top * stride + qsizetype(left) * sizeof(QRgb);
+  const uchar* row = other.image_.constBits() + (top - to.y + from.top) * sourceStride +
+                     qsizetype(left - to.x + from.left) * sizeof(QRgb);
+  const std::size_t rowBytes = std::size_t(right - left) * sizeof(QRgb);
+  for (int y = top; y < bottom; ++y, target += stride, row += sourceStride) std::memmove(target, row, rowBytes);
+  MarkChangedInside({left, top, right, bottom});
 }
 
 void QImageSurface::BlendFrom(const DrawingSurface& source, Box from, Point to, int alpha) {
-  const QImageSurface* other = SameKind(source);
-  if (other == nullptr) return;
+  const QImageSurface* other = &SameKind(source);
   alpha = std::clamp(alpha, 0, 255);
   const CopyArea area = Clip(from, to, other->Width(), other->Height(), Width(), Height());
   if (area.target.Empty()) return;

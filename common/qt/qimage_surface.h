@@ -8,7 +8,7 @@
 
 namespace tobrek::qt {
 
-class QImageSurface : public DrawingSurface {
+class QImageSurface final : public DrawingSurface {
  public:
   QImageSurface(int width, int height, Rgb background);
 
