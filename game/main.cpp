@@ -10,6 +10,9 @@
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+  // The window class and desktop id that the menu entry names; ASCII whatever the file is called.
+  QApplication::setApplicationName(QStringLiteral("Tobrek"));
+  QApplication::setDesktopFileName(QStringLiteral("io.github.tobrek.Tobrek"));
   tobrek::ui::SetUpProgram(QStringLiteral("tobrek"));
 
   auto audio = game::MakeSdlAudioDevice();
@@ -17,8 +20,7 @@ int main(int argc, char** argv) {
   auto wavePlayer = game::MakeSdlWavePlayer(audio);
   game::SeededRandom random(game::SecondsSinceMidnight());
   game::Form1 window({*media, *wavePlayer, random, game::SystemFolder(), tobrek::ExecutableFolder(),
-                      tobrek::ui::DesktopFolder(),
-                      tobrek::RunningExecutablePath(), tobrek::LoadExplosionResource(),
+                      tobrek::ui::DesktopFolder(), tobrek::RunningExecutablePath(), tobrek::LoadExplosionResource(),
                       tobrek::ui::ProgramIcon(QStringLiteral("tobrek"))});
   window.CenterOnPrimaryScreen();
   window.show();

@@ -10,6 +10,9 @@
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+  // The window class and desktop id that the menu entry names; ASCII whatever the file is called.
+  QApplication::setApplicationName(QStringLiteral("TobrekSettings"));
+  QApplication::setDesktopFileName(QStringLiteral("io.github.tobrek.Settings"));
   tobrek::ui::SetUpProgram(QStringLiteral("settings"));
 
   settings::ProcessLauncher launcher;
