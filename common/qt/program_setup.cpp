@@ -4,8 +4,10 @@
 #include <QFile>
 #include <QIcon>
 #include <QStandardPaths>
+#include <string>
 
 #include "common/executable_path.h"
+#include "common/launcher_icon.h"
 #include "common/qt/fonts.h"
 
 namespace tobrek::qt {
@@ -25,14 +27,19 @@ std::filesystem::path DesktopFolder() {
 
 }  // namespace
 
-void SetUpProgram(const QString& iconName) {
+void SetUpProgram(const ProgramNames& names) {
+  QApplication::setApplicationName(names.applicationName);
+  QApplication::setDesktopFileName(QString::fromUtf8(names.desktopId.data(), qsizetype(names.desktopId.size())));
   InstallFontSubstitutions();
-  const auto icon = ProgramIcon(iconName);
+  const auto icon = ProgramIcon(names.iconName);
   if (!icon.empty()) QApplication::setWindowIcon(QIcon(QFile::decodeName(icon.c_str())));
 }
 
-ProgramIdentity ThisProgram(const QString& iconName) {
-  return {.executable = RunningExecutablePath(), .desktopFolder = DesktopFolder(), .icon = ProgramIcon(iconName)};
+ProgramIdentity ThisProgram(const ProgramNames& names) {
+  const std::filesystem::path executable = RunningExecutablePath();
+  return {.executable = executable,
+          .desktopFolder = DesktopFolder(),
+          .icon = LauncherIcon(executable, names.desktopId, ProgramIcon(names.iconName), DesktopDataFolders())};
 }
 
 }  // namespace tobrek::qt

@@ -3,17 +3,25 @@
 // they are.
 #include <QString>
 #include <filesystem>
+#include <string_view>
 
 #include "common/program_identity.h"
 
 namespace tobrek::qt {
 
-// The font substitutions, and the program's icon from the data folder
-// (icons/<iconName>.png) when it is there.
-void SetUpProgram(const QString& iconName);
+struct ProgramNames {
+  QString applicationName;     // ASCII: the window class that the menu entry names
+  std::string_view desktopId;  // the menu entry's and themed icon's name
+  QString iconName;            // icons/<iconName>.png in the data folder
+};
 
-// The running program, its desktop folder (which need not exist) and its
-// icon file, when there is one.
-ProgramIdentity ThisProgram(const QString& iconName);
+// The window class and desktop id, the font substitutions, and the
+// program's icon from the data folder when it is there.
+void SetUpProgram(const ProgramNames& names);
+
+// The running program, its desktop folder (which need not exist) and the
+// icon its launcher shows: the themed icon of an install a desktop knows,
+// else the icon file, when there is one.
+ProgramIdentity ThisProgram(const ProgramNames& names);
 
 }  // namespace tobrek::qt

@@ -2,6 +2,7 @@
 #include <QApplication>
 
 #include "common/executable_path.h"
+#include "common/launcher_icon.h"
 #include "common/qt/program_setup.h"
 #include "common/settings_location.h"
 #include "game/qt/game_window.h"
@@ -11,7 +12,10 @@
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  tobrek::qt::SetUpProgram(QStringLiteral("tobrek"));
+  const tobrek::qt::ProgramNames names{.applicationName = QStringLiteral("Tobrek"),
+                                       .desktopId = tobrek::kGameDesktopId,
+                                       .iconName = QStringLiteral("tobrek")};
+  tobrek::qt::SetUpProgram(names);
 
   auto audio = game::MakeSdlAudioDevice();
   auto media = game::MakeSdlMediaControl(audio);
@@ -22,7 +26,7 @@ int main(int argc, char** argv) {
                            .random = random,
                            .systemFolder = game::SystemFolder(),
                            .settingsFolder = tobrek::LocateSettings(tobrek::ExecutableFolder()).readFolder,
-                           .identity = tobrek::qt::ThisProgram(QStringLiteral("tobrek")),
+                           .identity = tobrek::qt::ThisProgram(names),
                            .boomSound = tobrek::LoadExplosionResource()});
   window.CenterOnPrimaryScreen();
   window.show();

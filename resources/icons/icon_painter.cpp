@@ -1,118 +1,182 @@
-// tobrek_icon_painter OUTPUT_DIR: draws the two programs' icons, a raised
-// board tile holding a mine for the game and a gear over sliders for the
-// settings program, as 64 x 64 PNG files. Raster painting only, so no
-// display or platform plugin is needed at build time.
+// tobrek_icon_painter PROGRAM_ICON_DIR THEME_DIR GAME_ID SETTINGS_ID SIZE...
+//
+// Draws the two programs' icons, a raised board cell holding a mine for
+// the game and a raised cell with three sliders for the settings program:
+// PROGRAM_ICON_DIR/tobrek.png and settings.png at 256 pixels (what the
+// programs show themselves), and THEME_DIR/<n>x<n>/apps/<id>.png for every
+// SIZE, for an icon theme.
+//
+// Each size is drawn for its own pixel grid, never scaled from another:
+// every straight edge lies on whole pixels, so a 16-pixel icon is as crisp
+// as a hand-drawn one. Raster painting only, so no display or platform
+// plugin is needed at build time.
 #include <QColor>
 #include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPointF>
-#include <QPolygonF>
 #include <QRadialGradient>
+#include <QRect>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <numbers>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
 
 namespace {
 
-constexpr int kSize = 64;
+constexpr int kProgramIconSize = 256;
 
-QImage Blank() {
-  QImage image(kSize, kSize, QImage::Format_ARGB32_Premultiplied);
+// Whole pixels for a length of `fraction` of the icon, at least `minimum`.
+int Pixels(int size, double fraction, int minimum = 1) {
+  return std::max(minimum, static_cast<int>(std::lround(size * fraction)));
+}
+
+QImage Blank(int size) {
+  QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::transparent);
   return image;
 }
 
-// A covered cell as the board shows it: grey face, light top-left edge,
-// dark bottom-right edge.
-void PaintTile(QPainter& painter, QRectF box) {
-  painter.setPen(Qt::NoPen);
-  painter.setBrush(QColor(0x40, 0x40, 0x40));
-  painter.drawRoundedRect(box, 6, 6);
-  painter.setBrush(QColor(0xF4, 0xF4, 0xF4));
-  painter.drawRoundedRect(box.adjusted(0, 0, -4, -4), 6, 6);
-  painter.setBrush(QColor(0xC0, 0xC0, 0xC0));
-  painter.drawRoundedRect(box.adjusted(4, 4, -4, -4), 4, 4);
+// A covered board cell: a dark outline, then a bevel lit from the top left
+// (one ring of pixels at a time: light lines stop short of the far
+// corners, so light and dark meet on the diagonal), then the grey face. Returns the face.
+QRect PaintRaisedCell(QPainter& painter, int size) {
+  const int margin = Pixels(size, 1.0 / 32);
+  QRect box(margin, margin, size - 2 * margin, size - 2 * margin);
+  const int outline = Pixels(size, 1.0 / 64);
+  painter.fillRect(box, QColor(0x30, 0x30, 0x30));
+  box.adjust(outline, outline, -outline, -outline);
+
+  const QColor light(0xFF, 0xFF, 0xFF), dark(0x80, 0x80, 0x80);
+  const int bevel = Pixels(size, 1.0 / 16);
+  for (int ring = 0; ring < bevel; ++ring) {
+    const int left = box.left() + ring, top = box.top() + ring;
+    const int right = box.right() - ring, bottom = box.bottom() - ring;
+    painter.fillRect(QRect(QPoint(left, top), QPoint(right - 1, top)), light);
+    painter.fillRect(QRect(QPoint(left, top), QPoint(left, bottom - 1)), light);
+    painter.fillRect(QRect(QPoint(left, bottom), QPoint(right, bottom)), dark);
+    painter.fillRect(QRect(QPoint(right, top), QPoint(right, bottom)), dark);
+  }
+  const QRect face = box.adjusted(bevel, bevel, -bevel, -bevel);
+  painter.fillRect(face, QColor(0xC0, 0xC0, 0xC0));
+  return face;
 }
 
-QImage GameIcon() {
-  QImage image = Blank();
-  QPainter painter(&image);
-  painter.setRenderHint(QPainter::Antialiasing);
-  PaintTile(painter, QRectF(2, 2, 60, 60));
+// A sea mine: a round body with spikes up, down and to the sides (bars of
+// whole pixels through the centre) and, where there is room, four diagonal
+// ones; a glint at the top left.
+void PaintMine(QPainter& painter, int size) {
+  const QColor black(0x10, 0x10, 0x10);
+  const double centre = size / 2.0;
+  const int reach = Pixels(size, 0.32);
+  const int half = Pixels(size, 1.0 / 32);  // half a spike's width
+  const int middle = size / 2;
+  painter.fillRect(middle - reach, middle - half, 2 * reach, 2 * half, black);
+  painter.fillRect(middle - half, middle - reach, 2 * half, 2 * reach, black);
 
-  const QPointF centre(32, 33);
-  painter.setPen(QPen(QColor(0x10, 0x10, 0x10), 4, Qt::SolidLine, Qt::RoundCap));
-  for (int i = 0; i < 8; ++i) {  // eight spikes
-    const double angle = i * std::numbers::pi / 4;
-    const QPointF direction(std::cos(angle), std::sin(angle));
-    painter.drawLine(centre + direction * 10, centre + direction * (i % 2 ? 17 : 20));
+  // Curves need smoothing from 32 pixels up; below that a hard-edged disc
+  // reads better than a blurred one.
+  const bool smooth = size >= 32;
+  painter.setRenderHint(QPainter::Antialiasing, smooth);
+  if (size >= 22) {
+    const double diagonal = reach * 0.95;
+    painter.setPen(QPen(black, 2.0 * half, Qt::SolidLine, Qt::FlatCap));
+    for (const QPointF corner : {QPointF(-1, -1), QPointF(1, -1), QPointF(1, 1), QPointF(-1, 1)})
+      painter.drawLine(QPointF(centre, centre), QPointF(centre, centre) + corner * (diagonal / std::sqrt(2.0)));
   }
+
+  const double radius = size * 0.22;
   painter.setPen(Qt::NoPen);
-  QRadialGradient body(centre + QPointF(-4, -4), 15);
-  body.setColorAt(0, QColor(0x70, 0x70, 0x78));
-  body.setColorAt(1, QColor(0x08, 0x08, 0x08));
-  painter.setBrush(body);
-  painter.drawEllipse(centre, 12, 12);
-  painter.setBrush(QColor(255, 255, 255, 220));
-  painter.drawEllipse(centre + QPointF(-4.5, -4.5), 3.2, 3.2);
+  if (smooth) {
+    QRadialGradient body(QPointF(centre - radius * 0.35, centre - radius * 0.35), radius * 1.3);
+    body.setColorAt(0, QColor(0x68, 0x68, 0x70));
+    body.setColorAt(1, black);
+    painter.setBrush(body);
+  } else {
+    painter.setBrush(black);
+  }
+  painter.drawEllipse(QPointF(centre, centre), radius, radius);
+
+  const int glint = Pixels(size, 1.0 / 14);
+  const int glintAt = static_cast<int>(std::floor(centre - radius * 0.4));
+  painter.setBrush(Qt::white);
+  if (smooth)
+    painter.drawEllipse(QRectF(glintAt, glintAt, glint, glint));
+  else
+    painter.fillRect(glintAt, glintAt, glint, glint, Qt::white);
+  painter.setRenderHint(QPainter::Antialiasing, false);
+}
+
+// Three slider tracks across the face, each with a knob at its own place.
+void PaintSliders(QPainter& painter, int size, const QRect& face) {
+  const QColor track(0x40, 0x40, 0x48), knobEdge(0x10, 0x28, 0x60), knobFace(0x40, 0x7C, 0xD8);
+  const int thickness = Pixels(size, 1.0 / 32);
+  const int knobHalfHeight = Pixels(size, 1.0 / 16);
+  const int knobHalfWidth = Pixels(size, 1.0 / 24);
+  const int knobEdgeWidth = Pixels(size, 1.0 / 64);
+  const int inset = Pixels(size, 1.0 / 32);
+  const double rows[] = {0.3125, 0.5, 0.6875};
+  const double knobs[] = {0.64, 0.36, 0.54};
+  for (int k = 0; k < 3; ++k) {
+    const int y = static_cast<int>(std::lround(size * rows[k]));
+    painter.fillRect(QRect(face.left() + inset, y - thickness / 2 - thickness % 2, face.width() - 2 * inset, thickness),
+                     track);
+    const int x = static_cast<int>(std::lround(size * knobs[k]));
+    const QRect knob(x - knobHalfWidth, y - knobHalfHeight - 1, 2 * knobHalfWidth + 1, 2 * knobHalfHeight + 1);
+    painter.fillRect(knob, knobEdge);
+    painter.fillRect(knob.adjusted(knobEdgeWidth, knobEdgeWidth, -knobEdgeWidth, -knobEdgeWidth), knobFace);
+  }
+}
+
+QImage GameIcon(int size) {
+  QImage image = Blank(size);
+  QPainter painter(&image);
+  PaintRaisedCell(painter, size);
+  PaintMine(painter, size);
   return image;
 }
 
-QPainterPath Gear(QPointF centre, double outer, double inner, double hole, int teeth) {
-  QPolygonF outline;
-  for (int i = 0; i < teeth * 4; ++i) {
-    const double angle = (i - 0.5) * std::numbers::pi * 2 / (teeth * 4);
-    const double radius = (i % 4 < 2) ? outer : inner;
-    outline << centre + QPointF(std::cos(angle), std::sin(angle)) * radius;
-  }
-  QPainterPath path;
-  path.addPolygon(outline);
-  path.closeSubpath();
-  QPainterPath centreHole;
-  centreHole.addEllipse(centre, hole, hole);
-  return path.subtracted(centreHole);
+QImage SettingsIcon(int size) {
+  QImage image = Blank(size);
+  QPainter painter(&image);
+  const QRect face = PaintRaisedCell(painter, size);
+  PaintSliders(painter, size, face);
+  return image;
 }
 
-QImage SettingsIcon() {
-  QImage image = Blank();
-  QPainter painter(&image);
-  painter.setRenderHint(QPainter::Antialiasing);
-
-  // Three sliders on a light panel.
-  painter.setPen(QPen(QColor(0x50, 0x50, 0x58), 2));
-  painter.setBrush(QColor(0xE8, 0xEC, 0xF2));
-  painter.drawRoundedRect(QRectF(3, 3, 58, 58), 8, 8);
-  const double knobs[] = {40, 22, 34};
-  for (int row = 0; row < 3; ++row) {
-    const double y = 14 + row * 13;
-    painter.setPen(QPen(QColor(0x80, 0x88, 0x94), 3, Qt::SolidLine, Qt::RoundCap));
-    painter.drawLine(QPointF(10, y), QPointF(54, y));
-    painter.setPen(QPen(QColor(0x20, 0x40, 0x80), 1.5));
-    painter.setBrush(QColor(0x40, 0x7C, 0xD8));
-    painter.drawRoundedRect(QRectF(knobs[row] - 4, y - 5, 8, 10), 2, 2);
-  }
-
-  // A gear in the bottom-right corner, over the panel's edge.
-  const QPainterPath gear = Gear(QPointF(44, 45), 17, 12.5, 5, 8);
-  painter.setPen(QPen(QColor(0x30, 0x30, 0x30), 1.5));
-  painter.setBrush(QColor(0xF0, 0xA0, 0x20));
-  painter.drawPath(gear);
-  return image;
+bool Save(const QImage& image, const QString& path) {
+  QDir().mkpath(QFileInfo(path).path());
+  if (image.save(path, "PNG")) return true;
+  std::fprintf(stderr, "tobrek_icon_painter: cannot write %s\n", qPrintable(path));
+  return false;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: tobrek_icon_painter OUTPUT_DIR\n");
+  if (argc < 6) {
+    std::fprintf(stderr, "usage: tobrek_icon_painter PROGRAM_ICON_DIR THEME_DIR GAME_ID SETTINGS_ID SIZE...\n");
     return 2;
   }
-  const QString folder = QString::fromLocal8Bit(argv[1]);
-  QDir().mkpath(folder);
-  const bool ok =
-      GameIcon().save(folder + "/tobrek.png", "PNG") && SettingsIcon().save(folder + "/settings.png", "PNG");
-  if (!ok) std::fprintf(stderr, "tobrek_icon_painter: cannot write into %s\n", argv[1]);
+  const QString programIcons = QString::fromLocal8Bit(argv[1]);
+  const QString theme = QString::fromLocal8Bit(argv[2]);
+  const QString gameId = QString::fromLocal8Bit(argv[3]);
+  const QString settingsId = QString::fromLocal8Bit(argv[4]);
+
+  bool ok = Save(GameIcon(kProgramIconSize), programIcons + "/tobrek.png") &&
+            Save(SettingsIcon(kProgramIconSize), programIcons + "/settings.png");
+  for (int k = 5; k < argc && ok; ++k) {
+    const int size = std::atoi(argv[k]);
+    if (size < 16 || size > 1024) {
+      std::fprintf(stderr, "tobrek_icon_painter: no icon of %s pixels\n", argv[k]);
+      return 2;
+    }
+    const QString folder = theme + QStringLiteral("/%1x%1/apps/").arg(size);
+    ok = Save(GameIcon(size), folder + gameId + ".png") && Save(SettingsIcon(size), folder + settingsId + ".png");
+  }
   return ok ? 0 : 1;
 }

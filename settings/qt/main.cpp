@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "common/executable_path.h"
+#include "common/launcher_icon.h"
 #include "common/qt/program_setup.h"
 #include "common/settings_location.h"
 #include "settings/qt/process_launcher.h"
@@ -10,12 +11,15 @@
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  tobrek::qt::SetUpProgram(QStringLiteral("settings"));
+  const tobrek::qt::ProgramNames names{.applicationName = QStringLiteral("TobrekSettings"),
+                                       .desktopId = tobrek::kSettingsDesktopId,
+                                       .iconName = QStringLiteral("settings")};
+  tobrek::qt::SetUpProgram(names);
 
   settings::ProcessLauncher launcher;
   settings::SettingsWindow window({.settings = tobrek::LocateSettings(tobrek::ExecutableFolder()),
                                    .gameProgram = tobrek::ExecutableFolder() / "Tobrek",
-                                   .identity = tobrek::qt::ThisProgram(QStringLiteral("settings")),
+                                   .identity = tobrek::qt::ThisProgram(names),
                                    .launcher = launcher});
   window.show();
   return app.exec();
