@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 namespace tobrek::win32 {
 namespace {
 
@@ -24,6 +26,9 @@ RECT InkBox(const GdiSurface& surface, COLORREF background) {
   return box;
 }
 
+// A box as {left, top, right, bottom}, to compare in one assertion.
+std::array<LONG, 4> Sides(const RECT& box) { return {box.left, box.top, box.right, box.bottom}; }
+
 TEST(GdiSurfaceTest, StartsInTheBackgroundColourAndAnswersInvalidOutside) {
   const GdiSurface surface(7, 5, kRed);
   EXPECT_EQ(surface.Pixel(0, 0), kRed);
@@ -36,11 +41,7 @@ TEST(GdiSurfaceTest, StartsInTheBackgroundColourAndAnswersInvalidOutside) {
 TEST(GdiSurfaceTest, RectangleOutlinesItsBoxWithoutTheRightColumnAndBottomRow) {
   GdiSurface surface(20, 20, kWhite);
   surface.Rectangle(2, 3, 10, 8, kRed, kBlue);
-  const RECT ink = InkBox(surface, kWhite);
-  EXPECT_EQ(ink.left, 2);
-  EXPECT_EQ(ink.top, 3);
-  EXPECT_EQ(ink.right, 10);
-  EXPECT_EQ(ink.bottom, 8);
+  EXPECT_EQ(Sides(InkBox(surface, kWhite)), (std::array<LONG, 4>{2, 3, 10, 8}));
   EXPECT_EQ(surface.Pixel(2, 3), kBlue);
   EXPECT_EQ(surface.Pixel(9, 7), kBlue);
   EXPECT_EQ(surface.Pixel(3, 4), kRed);
@@ -50,11 +51,7 @@ TEST(GdiSurfaceTest, RectangleOutlinesItsBoxWithoutTheRightColumnAndBottomRow) {
 TEST(GdiSurfaceTest, EllipseStaysInsideItsBoxAndLeavesTheCornersAlone) {
   GdiSurface surface(40, 30, kWhite);
   surface.Ellipse(4, 2, 36, 26, kRed, kBlue);
-  const RECT ink = InkBox(surface, kWhite);
-  EXPECT_EQ(ink.left, 4);
-  EXPECT_EQ(ink.top, 2);
-  EXPECT_EQ(ink.right, 36);
-  EXPECT_EQ(ink.bottom, 26);
+  EXPECT_EQ(Sides(InkBox(surface, kWhite)), (std::array<LONG, 4>{4, 2, 36, 26}));
   EXPECT_EQ(surface.Pixel(20, 14), kRed);
   EXPECT_EQ(surface.Pixel(5, 3), kWhite);
   EXPECT_EQ(surface.Pixel(34, 24), kWhite);
@@ -100,11 +97,7 @@ TEST(GdiSurfaceTest, CopyToCopiesOnlyTheAskedArea) {
   GdiSurface source(16, 16, kBlue);
   GdiSurface target(16, 16, kWhite);
   source.CopyTo(target.Dc(), RECT{4, 5, 12, 9});
-  const RECT ink = InkBox(target, kWhite);
-  EXPECT_EQ(ink.left, 4);
-  EXPECT_EQ(ink.top, 5);
-  EXPECT_EQ(ink.right, 12);
-  EXPECT_EQ(ink.bottom, 9);
+  EXPECT_EQ(Sides(InkBox(target, kWhite)), (std::array<LONG, 4>{4, 5, 12, 9}));
   EXPECT_EQ(target.Pixel(4, 5), kBlue);
 }
 
