@@ -9,6 +9,9 @@ source "$(dirname "$0")/wine_env.sh"
 case $2 in
   start)
     wine_ensure_prefix
+    # A server left by an interrupted run would refuse a second one.
+    wineserver -k 2> /dev/null || true
+    wineserver -w
     # Its output would hold the caller's pipe open for as long as it lives.
     wine_do wineserver -p > /dev/null 2>&1 < /dev/null
     ;;
