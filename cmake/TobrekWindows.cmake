@@ -41,6 +41,7 @@ endfunction()
 
 add_executable(tobrek_window_probe tests/win32/window_probe.cpp)
 target_link_libraries(tobrek_window_probe PRIVATE tobrek_win32 shell32)
+set_target_properties(tobrek_window_probe PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
 tobrek_windows_program(tobrek_window_probe)
 
 # Tests: one .exe per test file, each a CTest test run under Wine with one

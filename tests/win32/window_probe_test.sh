@@ -6,7 +6,7 @@ source "$(dirname "$0")/lib.sh"
 
 folder="$E2E_ROOT/テスト フォルダ"
 mkdir "$folder"
-cp "$TOBREK_BINARY_DIR/bin/tobrek_window_probe.exe" "$folder/設定.exe"
+cp "$TOBREK_BINARY_DIR/tests/tobrek_window_probe.exe" "$folder/設定.exe"
 start_exe "$folder" 設定.exe path.txt
 window=$(wait_window "$PID")
 expect_eq "$(xdotool getwindowname "$window")" "ゲームスタート" "caption"
