@@ -1,0 +1,106 @@
+# Shared steps of the end-to-end tests of the Windows programs: each test
+# gets a folder of its own, runs the .exe files under Wine in the build's
+# test bed, and reads what the X server shows.
+set -euo pipefail
+
+: "${TOBREK_BINARY_DIR:?run through ctest}"
+: "${TOBREK_WINE_ROOT:?run through ctest}"
+: "${DISPLAY:?the end-to-end tests need an X server; scripts/test starts one}"
+source "$(dirname "${BASH_SOURCE[0]}")/wine_env.sh"
+wine_ensure_prefix
+
+E2E_ROOT=$(mktemp -d)
+E2E_PIDS=()
+
+e2e_cleanup() {
+  local pid
+  for pid in "${E2E_PIDS[@]}"; do kill "$pid" 2> /dev/null || true; done
+  for pid in "${E2E_PIDS[@]}"; do wait "$pid" 2> /dev/null || true; done
+  mkdir -p "$TOBREK_BINARY_DIR/screenshots"
+  cp "$E2E_ROOT/"*.png "$TOBREK_BINARY_DIR/screenshots/" 2> /dev/null || true
+  rm -rf "$E2E_ROOT"
+}
+trap e2e_cleanup EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  local log
+  for log in "$E2E_ROOT"/*.log; do
+    [ -s "$log" ] && { echo "--- ${log##*/}:" >&2; tail -n 20 "$log" >&2; }
+  done
+  exit 1
+}
+
+expect_eq() {
+  [ "$1" = "$2" ] || fail "${3:-value}: got '$1', expected '$2'"
+}
+
+# start_exe FOLDER PROGRAM.exe [ARGUMENT...]: starts a Windows program in
+# FOLDER under Wine; sets PID, which is also the pid its windows carry.
+start_exe() {
+  local folder=$1 program=$2
+  shift 2
+  (cd "$folder" && exec env "${WINE_ENV[@]}" wine "$program" "$@") > "$E2E_ROOT/${program##*/}.log" 2>&1 &
+  PID=$!
+  E2E_PIDS+=("$PID")
+}
+
+# wait_window PID: prints the id of the program's visible window.
+wait_window() {
+  local id
+  for _ in $(seq 100); do
+    id=$(xdotool search --onlyvisible --pid "$1" 2> /dev/null | head -n 1 || true)
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    sleep 0.1
+  done
+  fail "no window for pid $1"
+}
+
+# window_geometry WINDOW: prints "x y width height" of the X window. Outside
+# a window manager's care Wine draws the frame and caption inside it.
+window_geometry() {
+  xwininfo -id "$1" | awk '/Absolute upper-left X:/ {x=$4} /Absolute upper-left Y:/ {y=$4}
+    /^  Width:/ {w=$2} /^  Height:/ {h=$2} END {print x, y, w, h}'
+}
+
+# screen_size: prints "width height" of the screen.
+screen_size() {
+  xdpyinfo | awk '/dimensions:/ {split($2, d, "x"); print d[1], d[2]}'
+}
+
+# shoot WINDOW NAME: takes a screenshot of the window; prints its path.
+shoot() {
+  local file="$E2E_ROOT/$2.png"
+  /usr/bin/import -silent -window "$1" "$file"
+  echo "$file"
+}
+
+# pixel FILE X Y: prints the colour at (X, Y) as "r,g,b".
+pixel() {
+  /usr/bin/convert "$1" -format "%[fx:int(255*p{$2,$3}.r)],%[fx:int(255*p{$2,$3}.g)],%[fx:int(255*p{$2,$3}.b)]" info:
+}
+
+# colour_box FILE COLOUR: prints "width height x y" of the smallest box
+# holding every pixel of exactly COLOUR (an ImageMagick colour).
+colour_box() {
+  /usr/bin/convert "$1" -fill black +opaque "$2" -fill white -opaque "$2" -trim -format '%w %h %[fx:page.x] %[fx:page.y]\n' info:
+}
+
+# dark_box FILE X Y WIDTH HEIGHT: prints "width height x y" of the smallest
+# box, inside that area and relative to it, holding every pixel darker
+# than a quarter of full brightness.
+dark_box() {
+  /usr/bin/convert "$1" -crop "$4x$5+$2+$3" +repage -colorspace gray -threshold 25% -negate \
+    -bordercolor black -border 1 -trim -format '%w %h %[fx:page.x-1] %[fx:page.y-1]\n' info:
+}
+
+# wait_exit PID: waits until the program has ended.
+wait_exit() {
+  local state
+  for _ in $(seq 50); do
+    state=$(sed -n 's/^State:[[:space:]]*\(.\).*/\1/p' "/proc/$1/status" 2> /dev/null || true)
+    [ -z "$state" ] || [ "$state" = Z ] && return 0
+    sleep 0.1
+  done
+  fail "pid $1 is still running"
+}
