@@ -54,6 +54,7 @@ set_tests_properties(wine.server.stop PROPERTIES FIXTURES_CLEANUP wine)
 
 add_library(tobrek_win32_test_main STATIC tests/win32/test_main.cpp)
 target_link_libraries(tobrek_win32_test_main PUBLIC gtest)
+target_include_directories(tobrek_win32_test_main PUBLIC ${CMAKE_SOURCE_DIR}/tests)
 
 function(tobrek_windows_test source label)
   get_filename_component(stem ${source} NAME_WE)
