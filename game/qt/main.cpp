@@ -11,6 +11,7 @@
 #include "resources/explosion_resource.h"
 
 int main(int argc, char** argv) {
+  tobrek::qt::SetUpBeforeApplication();
   QApplication app(argc, argv);
   const tobrek::qt::ProgramNames names{.applicationName = QStringLiteral("Tobrek"),
                                        .desktopId = tobrek::kGameDesktopId,

@@ -10,6 +10,7 @@
 #include "settings/qt/settings_window.h"
 
 int main(int argc, char** argv) {
+  tobrek::qt::SetUpBeforeApplication();
   QApplication app(argc, argv);
   const tobrek::qt::ProgramNames names{.applicationName = QStringLiteral("TobrekSettings"),
                                        .desktopId = tobrek::kSettingsDesktopId,
