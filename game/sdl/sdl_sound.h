@@ -4,8 +4,8 @@
 // both; it closes when the last of them is gone.
 #include <memory>
 
-#include "game/sound/media_control.h"
 #include "game/sdl/sdl_audio_device.h"
+#include "game/sound/media_control.h"
 #include "game/sound/wave_player.h"
 
 namespace game {

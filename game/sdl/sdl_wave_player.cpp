@@ -20,7 +20,7 @@ SdlWavePlayer::SdlWavePlayer(std::shared_ptr<SdlAudioDevice> audio)
     : audio_(std::move(audio)), worker_(std::make_shared<WorkerState>()) {}
 
 SdlWavePlayer::~SdlWavePlayer() {
-  audio_->Post([worker = worker_] { worker->Free(); });
+  audio_->Post([worker = worker_](SdlOutput&) { worker->Free(); });
 }
 
 void SdlWavePlayer::Play(const std::vector<std::uint8_t>& image) {
@@ -34,21 +34,23 @@ void SdlWavePlayer::Play(const std::vector<std::uint8_t>& image) {
     // The worker decodes its own copy: the caller's image may change meanwhile.
     fresh = std::make_shared<const std::vector<std::uint8_t>>(image);
   }
-  audio_->Post([audio = audio_.get(), worker = worker_, fresh] {
-    if (!audio->IsOpen()) return;
-    Mix_HaltChannel(kWavePlayerChannel);
-    if (fresh) {
-      worker->Free();
-      SDL_RWops* stream = SDL_RWFromConstMem(fresh->data(), static_cast<int>(fresh->size()));
-      if (stream != nullptr) worker->chunk = Mix_LoadWAV_RW(stream, 1);
-    }
-    if (worker->chunk != nullptr) Mix_PlayChannel(kWavePlayerChannel, worker->chunk, 0);
-  });
+  audio_->Post(
+      [worker = worker_, fresh](SdlOutput& output) {
+        if (!output.IsOpen()) return;
+        Mix_HaltChannel(kWavePlayerChannel);
+        if (fresh) {
+          worker->Free();
+          SDL_RWops* stream = SDL_RWFromConstMem(fresh->data(), static_cast<int>(fresh->size()));
+          if (stream != nullptr) worker->chunk = Mix_LoadWAV_RW(stream, 1);
+        }
+        if (worker->chunk != nullptr) Mix_PlayChannel(kWavePlayerChannel, worker->chunk, 0);
+      },
+      SdlAudioDevice::AtEnd::Drop);
 }
 
 void SdlWavePlayer::Stop() {
-  audio_->Post([audio = audio_.get()] {
-    if (audio->IsOpen()) Mix_HaltChannel(kWavePlayerChannel);
+  audio_->Post([](SdlOutput& output) {
+    if (output.IsOpen()) Mix_HaltChannel(kWavePlayerChannel);
   });
 }
 
