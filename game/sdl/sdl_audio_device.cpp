@@ -23,8 +23,9 @@ struct SdlAudioDevice::Queue {
   bool done = false;
   SdlOutput output;  // the sound thread's alone
 
+  explicit Queue(SdlLibraryNames libraries) : output(std::move(libraries)) {}
+
   void Run() {
-    output.Open();
     for (;;) {
       Task task;
       {
@@ -43,14 +44,17 @@ struct SdlAudioDevice::Queue {
   }
 };
 
-SdlAudioDevice::SdlAudioDevice() : queue_(std::make_shared<Queue>()) {
-  worker_ = std::thread([queue = queue_] { queue->Run(); });
+SdlAudioDevice::SdlAudioDevice(SdlLibraryNames libraries) : queue_(std::make_shared<Queue>(std::move(libraries))) {}
+
+void SdlAudioDevice::Start() {
+  if (!worker_.joinable()) worker_ = std::thread([queue = queue_] { queue->Run(); });
 }
 
 SdlAudioDevice::~SdlAudioDevice() {
   std::unique_lock lock(queue_->mutex);
   queue_->quit = true;
   std::erase_if(queue_->tasks, [](const auto& queued) { return queued.second == AtEnd::Drop; });
+  if (!worker_.joinable()) return;  // never started: nothing was loaded or played
   queue_->wake.notify_one();
   bool finished = queue_->ended.wait_for(lock, kLongestWaitAtEnd, [this] { return queue_->done; });
   lock.unlock();

@@ -1,8 +1,5 @@
 #include "game/sdl/sdl_media_control.h"
 
-#include <SDL.h>
-#include <SDL_mixer.h>
-
 #include <algorithm>
 #include <cctype>
 #include <charconv>
@@ -12,6 +9,7 @@
 #include <optional>
 #include <system_error>
 
+#include "game/sdl/sdl_library.h"
 #include "game/sdl/sdl_media_length.h"
 #include "game/sdl/sdl_sound_file.h"
 
@@ -60,10 +58,6 @@ std::string Unquoted(const std::string& word) {
   return word;
 }
 
-SDL_RWops* ReadFrom(const std::vector<std::uint8_t>& bytes) {
-  return SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-}
-
 }  // namespace
 
 struct SdlMediaControl::Device {
@@ -80,9 +74,10 @@ struct SdlMediaControl::Device {
   Clock::time_point startedAt;
   std::uint64_t serial = 0;  // counts requests, so late corrections are dropped
 
-  // The sound thread's side. Music is read by the synth as it plays, so
-  // its bytes stay as long as the music does.
-  std::shared_ptr<const std::vector<std::uint8_t>> bytes;
+  // The sound thread's side: the file's bytes until a wave is decoded at
+  // its first play; music is read by the synth as it plays, so its bytes
+  // stay as long as the music does.
+  std::vector<std::uint8_t> bytes;
   Mix_Chunk* chunk = nullptr;
   Mix_Music* music = nullptr;
 };
@@ -90,21 +85,39 @@ struct SdlMediaControl::Device {
 struct SdlMediaControl::WorkerState {
   Device* musicOwner = nullptr;  // whose piece the mixer's music is
 
-  void Free(Device& device) {
-    if (device.chunk != nullptr) {
-      Mix_HaltChannel(device.channel);
-      Mix_FreeChunk(device.chunk);
-      device.chunk = nullptr;
+  // Only what was loaded needs the mixer, which is then open.
+  void Free(Device& device, const SdlOutput& output) {
+    const SdlLibrary* sdl = output.MixerIfOpen();
+    if (device.chunk != nullptr && sdl != nullptr) {
+      sdl->Mix_HaltChannel(device.channel);
+      sdl->Mix_FreeChunk(device.chunk);
     }
-    if (device.music != nullptr) {
+    if (device.music != nullptr && sdl != nullptr) {
       if (musicOwner == &device) {
-        Mix_HaltMusic();
+        sdl->Mix_HaltMusic();
         musicOwner = nullptr;
       }
-      Mix_FreeMusic(device.music);
-      device.music = nullptr;
+      sdl->Mix_FreeMusic(device.music);
     }
-    device.bytes.reset();
+    device.chunk = nullptr;
+    device.music = nullptr;
+    device.bytes = {};
+  }
+
+  // Decodes a wave, or loads a piece of music, at its first play.
+  void Load(Device& device, SdlOutput& output) {
+    if (device.chunk != nullptr || device.music != nullptr || device.bytes.empty()) return;
+    const SdlLibrary* sdl = output.Mixer();
+    if (sdl == nullptr) return;
+    if (device.kind == Kind::WaveAudio) {
+      output.EnsureChannel(device.channel);
+      device.chunk = sdl->Mix_LoadWAV_RW(sdl->ReadFrom(device.bytes.data(), device.bytes.size()), 1);
+    } else if (output.HasSoundFont()) {
+      device.music = sdl->Mix_LoadMUS_RW(sdl->ReadFrom(device.bytes.data(), device.bytes.size()), 1);
+    }
+    // A chunk holds its decoded samples; what failed is not tried again at
+    // every tick of the music loop.
+    if (device.music == nullptr) device.bytes = {};
   }
 };
 
@@ -114,8 +127,8 @@ SdlMediaControl::SdlMediaControl(std::shared_ptr<SdlAudioDevice> audio)
 SdlMediaControl::~SdlMediaControl() {
   std::vector<std::shared_ptr<Device>> devices;
   for (auto& [name, device] : devices_) devices.push_back(device);
-  audio_->Post([worker = worker_, devices = std::move(devices)](SdlOutput&) {
-    for (auto& device : devices) worker->Free(*device);
+  audio_->Post([worker = worker_, devices = std::move(devices)](SdlOutput& output) {
+    for (auto& device : devices) worker->Free(*device, output);
   });
 }
 
@@ -180,20 +193,15 @@ std::string SdlMediaControl::Open(const std::vector<std::string>& words) {
   devices_.emplace(name, device);
 
   // The file is read on the sound thread, once: the window never waits for
-  // a slow disk, and what was checked is what plays.
+  // a slow disk, and what was checked is what plays. It is decoded at its
+  // first play: decoding needs SDL, which a muted game never loads.
   audio_->Post(
-      [mutex = mutex_, device](SdlOutput& output) {
+      [mutex = mutex_, device](SdlOutput&) {
         const bool isMidi = device->kind == Kind::Sequencer;
         auto bytes = ReadSoundFile(device->path, isMidi ? kLargestMidiFile : kLargestWaveFile);
         std::optional<double> length;
         if (bytes) length = isMidi ? MidiLengthSeconds(*bytes) : WaveLengthSeconds(*bytes);
-        if (length && !isMidi && output.IsOpen()) {
-          output.EnsureChannel(device->channel);
-          device->chunk = Mix_LoadWAV_RW(ReadFrom(*bytes), 1);
-        }
-        // Music is loaded at its first play: loading it starts the synth
-        // and reads the whole soundfont, which a muted game never needs.
-        if (length && isMidi) device->bytes = std::make_shared<const std::vector<std::uint8_t>>(std::move(*bytes));
+        if (length) device->bytes = std::move(*bytes);
         std::lock_guard lock(*mutex);
         device->file = length ? Device::File::Ready : Device::File::Unusable;
         device->length = length.value_or(0);
@@ -210,10 +218,12 @@ void SdlMediaControl::Seek(const std::shared_ptr<Device>& device) {
     device->playedBefore = 0;
     ++device->serial;
   }
-  audio_->Post([worker = worker_, device](SdlOutput&) {
-    if (device->chunk != nullptr) Mix_HaltChannel(device->channel);
+  audio_->Post([worker = worker_, device](SdlOutput& output) {
+    const SdlLibrary* sdl = output.MixerIfOpen();
+    if (sdl == nullptr) return;
+    if (device->chunk != nullptr) sdl->Mix_HaltChannel(device->channel);
     if (device->music != nullptr && worker->musicOwner == device.get()) {
-      Mix_HaltMusic();
+      sdl->Mix_HaltMusic();
       worker->musicOwner = nullptr;
     }
   });
@@ -243,21 +253,20 @@ void SdlMediaControl::Play(const std::shared_ptr<Device>& device) {
   }
   audio_->Post(
       [worker = worker_, mutex = mutex_, device, serial, resume](SdlOutput& output) {
-        if (device->kind == Kind::Sequencer && device->music == nullptr && device->bytes && output.IsOpen() &&
-            output.HasSoundFont())
-          device->music = Mix_LoadMUS_RW(ReadFrom(*device->bytes), 1);
-        if (device->chunk != nullptr) {
-          if (resume && Mix_Paused(device->channel)) {
-            Mix_Resume(device->channel);
+        worker->Load(*device, output);
+        const SdlLibrary* sdl = output.MixerIfOpen();
+        if (sdl != nullptr && device->chunk != nullptr) {
+          if (resume && sdl->Mix_Paused(device->channel)) {
+            sdl->Mix_Resume(device->channel);
           } else {
-            Mix_PlayChannel(device->channel, device->chunk, 0);
+            sdl->Mix_PlayChannelTimed(device->channel, device->chunk, 0, -1);
           }
-        } else if (device->music != nullptr) {
-          if (resume && worker->musicOwner == device.get() && Mix_PausedMusic()) {
-            Mix_ResumeMusic();
+        } else if (sdl != nullptr && device->music != nullptr) {
+          if (resume && worker->musicOwner == device.get() && sdl->Mix_PausedMusic()) {
+            sdl->Mix_ResumeMusic();
           } else {
-            Mix_HaltMusic();
-            Mix_PlayMusic(device->music, 0);
+            sdl->Mix_HaltMusic();
+            sdl->Mix_PlayMusic(device->music, 0);
           }
           worker->musicOwner = device.get();
         }
@@ -276,9 +285,12 @@ void SdlMediaControl::Stop(const std::shared_ptr<Device>& device) {
     Pause(*device, Clock::now());
   }
   // Pausing also cuts off a synth's tail after the end.
-  audio_->Post([worker = worker_, device](SdlOutput&) {
-    if (device->chunk != nullptr && Mix_Playing(device->channel)) Mix_Pause(device->channel);
-    if (device->music != nullptr && worker->musicOwner == device.get() && Mix_PlayingMusic()) Mix_PauseMusic();
+  audio_->Post([worker = worker_, device](SdlOutput& output) {
+    const SdlLibrary* sdl = output.MixerIfOpen();
+    if (sdl == nullptr) return;
+    if (device->chunk != nullptr && sdl->Mix_Playing(device->channel)) sdl->Mix_Pause(device->channel);
+    if (device->music != nullptr && worker->musicOwner == device.get() && sdl->Mix_PlayingMusic())
+      sdl->Mix_PauseMusic();
   });
 }
 
@@ -287,7 +299,7 @@ void SdlMediaControl::Close(const std::string& name) {
   std::shared_ptr<Device> device = found->second;
   devices_.erase(found);
   if (device->channel >= 0) freeChannels_.push_back(device->channel);
-  audio_->Post([worker = worker_, device](SdlOutput&) { worker->Free(*device); });
+  audio_->Post([worker = worker_, device](SdlOutput& output) { worker->Free(*device, output); });
 }
 
 std::string SdlMediaControl::Status(Device& device, const std::vector<std::string>& words) {

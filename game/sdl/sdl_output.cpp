@@ -1,11 +1,12 @@
 #include "game/sdl/sdl_output.h"
 
-#include <SDL.h>
-#include <SDL_mixer.h>
 #include <dlfcn.h>
 
 #include <filesystem>
 #include <system_error>
+#include <utility>
+
+#include "game/sdl/sdl_library.h"
 
 namespace game {
 namespace {
@@ -51,41 +52,58 @@ void RestoreAlsa(void* alsa) {
 
 }  // namespace
 
+SdlOutput::SdlOutput(SdlLibraryNames names) : names_(std::move(names)) {}
+
+SdlOutput::~SdlOutput() { Close(); }
+
+const SdlLibrary* SdlOutput::Mixer() {
+  if (!tried_) Open();
+  return MixerIfOpen();
+}
+
 void SdlOutput::Open() {
   tried_ = true;
+  auto library = LoadSdlLibrary(names_);
+  if (!library) return;
+  library_ = std::make_unique<SdlLibrary>(*library);
+  const SdlLibrary& sdl = *library_;
+
   alsa_ = QuietAlsa();
-  SDL_LogSetOutputFunction(&DiscardSdlLog, nullptr);
+  sdl.SDL_LogSetOutputFunction(&DiscardSdlLog, nullptr);
   // The window toolkit owns SIGINT and SIGTERM, not SDL.
-  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+  sdl.SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  if (sdl.SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
   sdlStarted_ = true;
 
   for (const char* path : kSoundFonts) {
     std::error_code error;
     if (std::filesystem::is_regular_file(path, error)) {
-      Mix_SetSoundFonts(path);
+      sdl.Mix_SetSoundFonts(path);
       hasSoundFont_ = true;
       break;
     }
   }
-  Mix_Init(MIX_INIT_MID);
+  sdl.Mix_Init(MIX_INIT_MID);
   mixerStarted_ = true;
-  if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) return;
+  if (sdl.Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) return;
   open_ = true;
-  channels_ = Mix_AllocateChannels(kInitialChannels);
+  channels_ = sdl.Mix_AllocateChannels(kInitialChannels);
 }
 
 void SdlOutput::Close() {
-  if (open_) {
-    Mix_HaltChannel(-1);
-    Mix_HaltMusic();
-    Mix_CloseAudio();
-    open_ = false;
+  if (library_ != nullptr) {
+    const SdlLibrary& sdl = *library_;
+    if (open_) {
+      sdl.Mix_HaltChannel(-1);
+      sdl.Mix_HaltMusic();
+      sdl.Mix_CloseAudio();
+    }
+    if (mixerStarted_) sdl.Mix_Quit();
+    if (sdlStarted_) sdl.SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    sdl.SDL_Quit();  // also frees the hints, even when the start failed
   }
-  if (mixerStarted_) Mix_Quit();
-  if (sdlStarted_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
-  if (tried_) SDL_Quit();  // also frees the hints, even when the start failed
-  tried_ = mixerStarted_ = sdlStarted_ = false;
+  library_.reset();
+  open_ = mixerStarted_ = sdlStarted_ = false;
   RestoreAlsa(alsa_);
   alsa_ = nullptr;
 }
@@ -93,7 +111,7 @@ void SdlOutput::Close() {
 void SdlOutput::EnsureChannel(int channel) {
   if (!open_ || channel < channels_) return;
   channels_ = channel + 1;
-  Mix_AllocateChannels(channels_);
+  library_->Mix_AllocateChannels(channels_);
 }
 
 }  // namespace game

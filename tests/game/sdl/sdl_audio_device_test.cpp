@@ -23,6 +23,7 @@ TEST(SdlAudioDevice, AtTheEndReadsAndPlaysStillQueuedAreDroppedAndReleasesRun) {
   std::jthread release;
   {
     game::SdlAudioDevice audio;
+    audio.Start();
     audio.Post(Record(1), game::SdlAudioDevice::AtEnd::Drop);
     audio.Post(Record(2));
     ASSERT_TRUE(CaughtUp(audio));
@@ -45,6 +46,7 @@ TEST(SdlAudioDeviceDeathTest, AStuckSoundThreadDoesNotHoldUpTheEnd) {
         alarm(kHangLimit.count());  // a hang ends this process by a signal, not by exit(0)
         {
           game::SdlAudioDevice audio;
+          audio.Start();
           // Stuck for good, as in a driver that never returns.
           audio.Post([](game::SdlOutput&) { std::promise<void>().get_future().wait(); });
           audio.Post([](game::SdlOutput&) {});

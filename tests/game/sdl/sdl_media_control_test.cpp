@@ -320,4 +320,26 @@ TEST_F(SdlMediaControlTest, APlayWaitingForTheSoundThreadReadsPlayingUntilItHasP
   EXPECT_GT(Peak(Finish(media)), 4000);
 }
 
+TEST_F(SdlMediaControlTest, CommandsSentBeforeTheSoundThreadStartsPlayOnceItHas) {
+  std::string tune = Write("flourish.mid", Tune({60, 64, 67}, 0.2));
+  std::string wave = Write("ir_end.wav", ToneWave(0.3, 440));
+  output_ = UseDiskAudio(folder_);
+  audio_ = game::MakeSdlAudioDevice(game::SoundThreadStart::WhenAsked);
+  auto media = game::MakeSdlMediaControl(audio_);
+  media->Send("open " + tune);
+  media->Send("open " + wave);
+  media->Send("seek " + tune + " to start");
+  media->Send("play " + tune);
+  media->Send("seek " + wave + " to start");
+  media->Send("play " + wave);
+  Wait(0.7);  // longer than either: not begun, so still playing
+  EXPECT_EQ(media->Send("status " + tune + " mode"), "playing");
+  EXPECT_EQ(media->Send("status " + wave + " mode"), "playing");
+  EXPECT_FALSE(fs::exists(output_));
+  audio_->Start();
+  Wait(0.4);
+  auto samples = Finish(media);
+  EXPECT_GT(Peak(samples), 4000);
+}
+
 }  // namespace
