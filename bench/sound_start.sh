@@ -27,8 +27,8 @@ start_bench sound_start
 # cpu_ns PID: CPU time of all the process's threads so far, in ns.
 cpu_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ns += $1} END {print ns + 0}'; }
 
-# run_once NAME PROGRAM [NAME=VALUE...]: one start; appends a line of
-# figures to out/NAME.
+# run_once KEY PROGRAM [NAME=VALUE...]: one start; appends a line of
+# figures to out/KEY.
 run_once() {
   local name=$1 program=$2
   shift 2
@@ -66,29 +66,32 @@ run_once() {
 
 median() { sort -n | awk '{v[NR] = $1} END {if (NR == 0) print "nan"; else if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
 
-printf '%-34s %8s %8s %5s %4s %8s %7s %7s\n' case main-ms frame-ms libs sdl rss-MB threads cpu-%
-for build in "${builds[@]}"; do
-  copy_programs "$build" "$root/mute" 1
-  copy_programs "$build" "$root/sound" 0
-  cases=(
-    "mute|$root/mute/bin/Tobrek|SDL_AUDIODRIVER=disk|SDL_DISKAUDIOFILE=$root/out/mute.raw"
-    "music|$root/sound/bin/Tobrek|SDL_AUDIODRIVER=disk|SDL_DISKAUDIOFILE=$root/out/music.raw"
-  )
-  for ((round = 0; round < runs; round++)); do
-    for c in "${cases[@]}"; do
-      IFS='|' read -ra fields <<<"$c"
-      run_once "${fields[@]}"
-    done
+# The cases of every build take turns, so that a busy moment of the
+# machine spreads over all of them.
+cases=()
+labels=()
+for ((b = 0; b < ${#builds[@]}; b++)); do
+  label=$(basename "$(dirname "${builds[b]}")")/$(basename "${builds[b]}")
+  copy_programs "${builds[b]}" "$root/$b/mute" 1
+  copy_programs "${builds[b]}" "$root/$b/sound" 0
+  cases+=("$root/$b/mute/bin/Tobrek|SDL_AUDIODRIVER=disk|SDL_DISKAUDIOFILE=$root/out/mute.raw")
+  labels+=("$label mute")
+  cases+=("$root/$b/sound/bin/Tobrek|SDL_AUDIODRIVER=disk|SDL_DISKAUDIOFILE=$root/out/music.raw")
+  labels+=("$label music")
+done
+for ((round = 0; round < runs; round++)); do
+  for ((k = 0; k < ${#cases[@]}; k++)); do
+    IFS='|' read -ra fields <<<"${cases[k]}"
+    run_once "case$k" "${fields[@]}"
   done
-  for c in "${cases[@]}"; do
-    name=${c%%|*}
-    out="$root/out/$name"
-    [ -s "$out" ] || { printf '%-34s no data\n' "$name"; continue; }
-    column() { awk -v k="$1" '{print $k}' "$out" | median; }
-    printf '%-34s %8.1f %8.1f %5d %4d %8.1f %7d %7.3f\n' "$(basename "$build") $name" "$(column 1)" "$(column 2)" \
-      "$(column 3)" "$(column 4)" "$(awk -v k="$(column 5)" 'BEGIN {print k / 1024}')" "$(column 6)" \
-      "$(awk -v ns="$(column 7)" 'BEGIN {print ns / 2e9 * 100}')"
-    rm -f "$out"
-  done
-  rm -rf "$root/mute" "$root/sound"
+done
+
+printf '%-40s %8s %8s %5s %4s %8s %7s %7s\n' case main-ms frame-ms libs sdl rss-MB threads cpu-%
+for ((k = 0; k < ${#cases[@]}; k++)); do
+  out="$root/out/case$k"
+  [ -s "$out" ] || { printf '%-40s no data\n' "${labels[k]}"; continue; }
+  column() { awk -v c="$1" '{print $c}' "$out" | median; }
+  printf '%-40s %8.1f %8.1f %5d %4d %8.1f %7d %7.3f\n' "${labels[k]}" "$(column 1)" "$(column 2)" "$(column 3)" \
+    "$(column 4)" "$(awk -v k="$(column 5)" 'BEGIN {print k / 1024}')" "$(column 6)" \
+    "$(awk -v ns="$(column 7)" 'BEGIN {print ns / 2e9 * 100}')"
 done

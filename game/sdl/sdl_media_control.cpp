@@ -53,6 +53,9 @@ std::vector<std::string> Words(const std::string& command) {
   return words;
 }
 
+// Gives the memory back (clear() would keep it).
+void Release(std::vector<std::uint8_t>& bytes) { std::vector<std::uint8_t>().swap(bytes); }
+
 std::string Unquoted(const std::string& word) {
   if (word.size() >= 2 && word.front() == '"' && word.back() == '"') return word.substr(1, word.size() - 2);
   return word;
@@ -101,7 +104,7 @@ struct SdlMediaControl::WorkerState {
     }
     device.chunk = nullptr;
     device.music = nullptr;
-    device.bytes = {};
+    Release(device.bytes);
   }
 
   // Decodes a wave, or loads a piece of music, at its first play.
@@ -117,7 +120,7 @@ struct SdlMediaControl::WorkerState {
     }
     // A chunk holds its decoded samples; what failed is not tried again at
     // every tick of the music loop.
-    if (device.music == nullptr) device.bytes = {};
+    if (device.music == nullptr) Release(device.bytes);
   }
 };
 
