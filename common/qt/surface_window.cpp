@@ -8,8 +8,10 @@
 #include <QPainter>
 #include <QScreen>
 #include <QThread>
+#include <QTimer>
 #include <QWindow>
 #include <algorithm>
+#include <utility>
 
 #include "common/qt/first_frame_probe.h"
 #include "common/qt/frame_extents.h"
@@ -141,6 +143,8 @@ void SurfaceWindow::paintEvent(QPaintEvent* event) {
   // at once would fan out to Qt's worker threads.
   for (const QRect& rect : event->region()) painter.drawImage(rect.topLeft(), surface_.Image(), rect);
   ReportFirstFrame();
+  // Queued, so that the painted frame is on the screen before it runs.
+  if (afterFirstFrame_) QTimer::singleShot(0, this, std::exchange(afterFirstFrame_, nullptr));
 }
 
 }  // namespace tobrek::qt

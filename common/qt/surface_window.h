@@ -6,6 +6,7 @@
 // its controls and routes its events to its core.
 #include <QMargins>
 #include <QWidget>
+#include <functional>
 #include <optional>
 
 #include "common/qt/qimage_surface.h"
@@ -36,6 +37,10 @@ class SurfaceWindow : public QWidget, public tobrek::Window {
   void ShowMessage(const std::string& text) override;
   void Close() override { close(); }
 
+  // Runs `work` once, right after the window's first frame has reached the
+  // screen: what the first frame need not wait for waits for it.
+  void AfterFirstFrame(std::function<void()> work) { afterFirstFrame_ = std::move(work); }
+
   // Places the window's whole frame in the middle of the primary screen,
   // never above or left of its top-left corner.
   void CenterOnPrimaryScreen();
@@ -58,6 +63,7 @@ class SurfaceWindow : public QWidget, public tobrek::Window {
   void NoticeFrame();
 
   QImageSurface surface_;
+  std::function<void()> afterFirstFrame_;
   std::optional<QMargins> promisedFrame_;
   bool frameAsked_ = false;
   QMargins noticedFrame_;

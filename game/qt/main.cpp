@@ -18,7 +18,8 @@ int main(int argc, char** argv) {
                                        .iconName = QStringLiteral("tobrek")};
   tobrek::qt::SetUpProgram(names);
 
-  auto audio = game::MakeSdlAudioDevice();
+  // The sound thread (and SDL with it) starts once the first frame is shown.
+  auto audio = game::MakeSdlAudioDevice(game::SoundThreadStart::WhenAsked);
   auto media = game::MakeSdlMediaControl(audio);
   auto wavePlayer = game::MakeSdlWavePlayer(audio);
   game::SeededRandom random(game::SecondsSinceMidnight());
@@ -29,6 +30,7 @@ int main(int argc, char** argv) {
                            .settingsFolder = tobrek::LocateSettings(tobrek::ExecutableFolder()).readFolder,
                            .identity = tobrek::qt::ThisProgram(names),
                            .boomSound = tobrek::LoadExplosionResource()});
+  window.AfterFirstFrame([audio] { audio->Start(); });
   window.CenterOnPrimaryScreen();
   window.show();
   return app.exec();
