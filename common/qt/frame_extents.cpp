@@ -29,8 +29,7 @@ xcb_atom_t Atom(xcb_connection_t* connection, std::string_view name) {
 // True when the running window manager lists `atom` among the hints it supports.
 bool Supported(xcb_connection_t* connection, xcb_window_t root, xcb_atom_t atom) {
   const xcb_atom_t supported = Atom(connection, "_NET_SUPPORTED");
-  const xcb_get_property_cookie_t cookie =
-      xcb_get_property(connection, 0, root, supported, XCB_ATOM_ATOM, 0, 4096);
+  const xcb_get_property_cookie_t cookie = xcb_get_property(connection, 0, root, supported, XCB_ATOM_ATOM, 0, 4096);
   std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
       xcb_get_property_reply(connection, cookie, nullptr), &std::free);
   if (!reply || reply->format != 32) return false;
@@ -74,8 +73,7 @@ std::optional<QMargins> RequestFrameExtents(QWidget& window) {
   message.format = 32;
   message.window = id;
   message.type = request;
-  xcb_send_event(connection, 0, screen->root,
-                 XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+  xcb_send_event(connection, 0, screen->root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                  reinterpret_cast<const char*>(&message));
   xcb_flush(connection);
 
@@ -84,8 +82,8 @@ std::optional<QMargins> RequestFrameExtents(QWidget& window) {
     if (const std::optional<QMargins> margins = FrameExtents(connection, id, extents)) {
       // The window manager counts device pixels.
       const qreal ratio = window.devicePixelRatioF();
-      return QMargins(qRound(margins->left() / ratio), qRound(margins->top() / ratio),
-                      qRound(margins->right() / ratio), qRound(margins->bottom() / ratio));
+      return QMargins(qRound(margins->left() / ratio), qRound(margins->top() / ratio), qRound(margins->right() / ratio),
+                      qRound(margins->bottom() / ratio));
     }
     QThread::msleep(2);
   } while (std::chrono::steady_clock::now() < deadline);

@@ -10,8 +10,8 @@ namespace tobrek::qt {
 QPalette ClassicLightPalette() {
   const SystemColours classic = ClassicLightColours();
   const QColor face = ToQColor(classic.face), text = ToQColor(classic.text), white(255, 255, 255);
-  QPalette palette(text, face, ToQColor(classic.highlight), ToQColor(classic.shadow), ToQColor(classic.shadow),
-                   text, white, white, face);
+  QPalette palette(text, face, ToQColor(classic.highlight), ToQColor(classic.shadow), ToQColor(classic.shadow), text,
+                   white, white, face);
   palette.setColor(QPalette::Midlight, ToQColor(classic.light));
   palette.setColor(QPalette::Shadow, ToQColor(classic.darkShadow));
   palette.setColor(QPalette::Highlight, QColor(0, 120, 215));

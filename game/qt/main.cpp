@@ -3,6 +3,7 @@
 
 #include "common/executable_path.h"
 #include "common/launcher_icon.h"
+#include "common/qt/font_config_preload.h"
 #include "common/qt/program_setup.h"
 #include "common/settings_location.h"
 #include "game/qt/game_window.h"
@@ -12,7 +13,9 @@
 
 int main(int argc, char** argv) {
   tobrek::qt::SetUpBeforeApplication();
+  tobrek::qt::FontConfigPreload fonts;
   QApplication app(argc, argv);
+  fonts.Wait();
   const tobrek::qt::ProgramNames names{.applicationName = QStringLiteral("Tobrek"),
                                        .desktopId = tobrek::kGameDesktopId,
                                        .iconName = QStringLiteral("tobrek")};
