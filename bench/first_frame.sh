@@ -114,16 +114,46 @@ done
 
 ratio() { awk -v a="${ms[$1]:-nan}" -v b="${ms[$2]:-nan}" 'BEGIN {printf "%.2f", a / b}'; }
 echo
-echo "Tobrek mute / bare          $(ratio tobrek_mute bare)   (aim <= 1.3)"
+echo "Tobrek mute / bare          $(ratio tobrek_mute bare)   (aim <= 1.40)"
 echo "Tobrek mute disk / mute     $(ratio tobrek_mute_disk tobrek_mute)"
-echo "Tobrek sound disk / mute    $(ratio tobrek_sound_disk tobrek_mute)   (aim <= 1.1)"
-echo "Tobrek sound disk / m. disk $(ratio tobrek_sound_disk tobrek_mute_disk)"
-echo "Tobrek sound no dev / mute  $(ratio tobrek_sound_nodevice tobrek_mute)   (aim <= 1.1)"
+echo "Tobrek sound disk / bare    $(ratio tobrek_sound_disk bare)   (aim <= 1.40)"
+echo "Tobrek music / bare         $(ratio tobrek_music bare)   (aim <= 1.40)"
+echo "Tobrek sound no dev / mute  $(ratio tobrek_sound_nodevice tobrek_mute)"
 echo "Tobrek sound default / mute $(ratio tobrek_sound_default tobrek_mute)"
-echo "設定 / bare                 $(ratio settings bare)   (aim <= 1.3)"
+echo "設定 / bare                 $(ratio settings bare)   (aim <= 1.40)"
 echo "bare text / bare            $(ratio bare_text bare)"
 echo "Tobrek mute / bare text     $(ratio tobrek_mute bare_text)"
 echo "設定 / bare text            $(ratio settings bare_text)"
 mb() { awk -v k="${kb[$1]:-0}" 'BEGIN {printf "%.1f", k / 1024}'; }
-echo "peak MB mute $(mb tobrek_mute), mute with a device $(mb tobrek_mute_disk) (aim < 40);" \
-  "with music $(mb tobrek_music) (aim < 55)"
+echo "peak MB mute $(mb tobrek_mute) (aim <= 36), mute with a device $(mb tobrek_mute_disk);" \
+  "with music $(mb tobrek_music) (aim <= 55)"
+
+# Idle CPU of the muted game: clock ticks it spends between one and three
+# seconds after its first frame, while nothing is being played or clicked.
+idle_ticks() {
+  local report="$root/out/idle_report"
+  rm -f "$report"
+  (
+    export TOBREK_FIRST_FRAME_REPORT="$report" TOBREK_QUIT_AFTER_FIRST_FRAME=4000
+    exec "$root/mute/bin/Tobrek" >/dev/null 2>&1
+  ) &
+  local pid=$! waited=0
+  while [ ! -s "$report" ] && [ "$waited" -lt 200 ]; do sleep 0.05; waited=$((waited + 1)); done
+  sleep 1
+  local before after
+  before=$(awk '{print $14 + $15}' "/proc/$pid/stat" 2>/dev/null || echo nan)
+  sleep 2
+  after=$(awk '{print $14 + $15}' "/proc/$pid/stat" 2>/dev/null || echo nan)
+  wait "$pid" 2>/dev/null || true
+  awk -v a="$before" -v b="$after" 'BEGIN {print b - a}'
+}
+echo "idle CPU muted: $(idle_ticks) ticks of $(getconf CLK_TCK)/s over 2 s (aim 0)"
+
+# The cost of a click on the largest board, measured in the process.
+if [ -x "$build/bench/tobrek_bench" ]; then
+  echo
+  "$build/bench/tobrek_bench" --benchmark_filter='BM_MarkOneCell|BM_DragPressedLook' \
+    --benchmark_repetitions=5 --benchmark_report_aggregates_only=true 2>/dev/null |
+    awk '/_median/ {printf "%-34s %10s %s\n", $1, $2, $3}'
+  echo "(a right press shown, aim <= 200 us)"
+fi

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QFile>
 #include <QIcon>
+#include <QImageReader>
+#include <QPixmap>
 #include <QStandardPaths>
 #include <string>
 
@@ -37,8 +39,16 @@ void SetUpProgram(const ProgramNames& names) {
   QApplication::setDesktopFileName(QString::fromUtf8(names.desktopId.data(), qsizetype(names.desktopId.size())));
   InstallFontSubstitutions();
   UseLegiblePalette();
+}
+
+void ShowProgramIcon(const ProgramNames& names) {
   const auto icon = ProgramIcon(names.iconName);
-  if (!icon.empty()) QApplication::setWindowIcon(QIcon(QFile::decodeName(icon.c_str())));
+  if (icon.empty()) return;
+  // Named as PNG, the reader goes straight to its own decoder instead of
+  // asking every image plugin whether the file is theirs.
+  QImageReader reader(QFile::decodeName(icon.c_str()), "png");
+  const QImage image = reader.read();
+  if (!image.isNull()) QApplication::setWindowIcon(QIcon(QPixmap::fromImage(image)));
 }
 
 ProgramIdentity ThisProgram(const ProgramNames& names) {

@@ -19,10 +19,15 @@ struct ProgramNames {
 // number, so that tiles stay crisp pixel copies.
 void SetUpBeforeApplication();
 
-// The window class and desktop id, the font substitutions, a light
-// palette on a dark desktop, and the
-// program's icon from the data folder when it is there.
+// The window class and desktop id, the font substitutions and a light
+// palette on a dark desktop.
 void SetUpProgram(const ProgramNames& names);
+
+// The program's icon from the data folder, when it is there, for its
+// windows. Reading it costs more than the rest of the set-up together, and
+// no pixel of the window depends on it, so the programs give it after
+// their first frame.
+void ShowProgramIcon(const ProgramNames& names);
 
 // The running program, its desktop folder (which need not exist) and the
 // icon its launcher shows: the themed icon of an install a desktop knows,

@@ -144,7 +144,7 @@ void SurfaceWindow::paintEvent(QPaintEvent* event) {
   for (const QRect& rect : event->region()) painter.drawImage(rect.topLeft(), surface_.Image(), rect);
   ReportFirstFrame();
   // Queued, so that the painted frame is on the screen before it runs.
-  if (afterFirstFrame_) QTimer::singleShot(0, this, std::exchange(afterFirstFrame_, nullptr));
+  for (auto& work : std::exchange(afterFirstFrame_, {})) QTimer::singleShot(0, this, std::move(work));
 }
 
 }  // namespace tobrek::qt

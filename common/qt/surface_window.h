@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "common/qt/qimage_surface.h"
 #include "common/window.h"
@@ -38,8 +39,9 @@ class SurfaceWindow : public QWidget, public tobrek::Window {
   void Close() override { close(); }
 
   // Runs `work` once, right after the window's first frame has reached the
-  // screen: what the first frame need not wait for waits for it.
-  void AfterFirstFrame(std::function<void()> work) { afterFirstFrame_ = std::move(work); }
+  // screen: what the first frame need not wait for waits for it. Work
+  // given more than once runs in the order given.
+  void AfterFirstFrame(std::function<void()> work) { afterFirstFrame_.push_back(std::move(work)); }
 
   // Places the window's whole frame in the middle of the primary screen,
   // never above or left of its top-left corner.
@@ -63,7 +65,7 @@ class SurfaceWindow : public QWidget, public tobrek::Window {
   void NoticeFrame();
 
   QImageSurface surface_;
-  std::function<void()> afterFirstFrame_;
+  std::vector<std::function<void()>> afterFirstFrame_;
   std::optional<QMargins> promisedFrame_;
   bool frameAsked_ = false;
   QMargins noticedFrame_;

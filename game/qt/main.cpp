@@ -34,6 +34,7 @@ int main(int argc, char** argv) {
                            .identity = tobrek::qt::ThisProgram(names),
                            .boomSound = tobrek::LoadExplosionResource()});
   window.AfterFirstFrame([audio] { audio->Start(); });
+  window.AfterFirstFrame([names] { tobrek::qt::ShowProgramIcon(names); });
   window.CenterOnPrimaryScreen();
   window.show();
   return app.exec();

@@ -25,6 +25,7 @@ int main(int argc, char** argv) {
                                    .gameProgram = tobrek::ExecutableFolder() / "Tobrek",
                                    .identity = tobrek::qt::ThisProgram(names),
                                    .launcher = launcher});
+  window.AfterFirstFrame([names] { tobrek::qt::ShowProgramIcon(names); });
   window.show();
   return app.exec();
 }

@@ -4,6 +4,7 @@ source "$(dirname "$0")/lib.sh"
 start_program Tobrek
 window=$(wait_window "$PID")
 wait_title "$window" "ゲームスタート"
+expect_icon "$window"
 expect_eq "$(window_size "$window")" "576 576" "client size"
 
 read -r screen_w screen_h < <(xdpyinfo | awk '/dimensions:/ {split($2, d, "x"); print d[1], d[2]}')

@@ -115,6 +115,24 @@ click() {
   sleep 0.2
 }
 
+# window_icon WINDOW: prints "width height opaque-pixels" of the first image
+# in the window's icon, or nothing while it has none.
+window_icon() {
+  xprop -id "$1" -notype 32c _NET_WM_ICON 2>/dev/null |
+    awk -F'[=,]' '/^_NET_WM_ICON = / {opaque = 0; for (i = 4; i < 4 + $2 * $3 && i <= NF; i++) if ($i + 0 >= 4278190080) opaque++; print $2 + 0, $3 + 0, opaque}'
+}
+
+has_icon() { [ -n "$(window_icon "$1")" ]; }
+
+# expect_icon WINDOW: the window shows an icon of some opaque pixels.
+expect_icon() {
+  wait_until "an icon on window $1" has_icon "$1"
+  local width height opaque
+  read -r width height opaque < <(window_icon "$1")
+  [ "$width" -ge 16 ] && [ "$height" -ge 16 ] && [ "$opaque" -gt $((width * height / 4)) ] ||
+    fail "icon of window $1: $width x $height with $opaque opaque pixels"
+}
+
 expect_eq() {
   [ "$1" = "$2" ] || fail "${3:-value}: got '$1', expected '$2'"
 }

@@ -29,6 +29,7 @@ expect_no_game() {
 
 echo "== first run: OK stores the defaults and starts the game"
 open_settings
+expect_icon "$WINDOW"
 shoot "$WINDOW" settings > /dev/null
 press "$ok_button"
 [ -f "$E2E_BIN/Data.ini" ] || fail "no Data.ini after OK"
