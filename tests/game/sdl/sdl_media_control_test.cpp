@@ -285,12 +285,12 @@ TEST_F(SdlMediaControlTest, OversizedFilesAreNotLoaded) {
     EXPECT_EQ(media->Send("status " + path + " mode"), c.plays ? "stopped" : "");
     media->Send("play " + path);
     EXPECT_EQ(media->Send("status " + path + " mode"), c.plays ? "playing" : "");
-    Wait(0.3);
-    int peak = Peak(Finish(media));
     if (c.plays) {
-      EXPECT_GT(peak, 500);
+      EXPECT_GT(PeakOnceHeard(output_, 500), 500);
+      Finish(media);
     } else {
-      EXPECT_EQ(peak, 0);
+      Wait(0.3);
+      EXPECT_EQ(Peak(Finish(media)), 0);
     }
   }
 }
