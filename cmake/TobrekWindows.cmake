@@ -128,3 +128,6 @@ foreach(script ${win32_e2e_tests})
     FIXTURES_REQUIRED wine
     ENVIRONMENT "TOBREK_BINARY_DIR=${CMAKE_BINARY_DIR};TOBREK_WINE_ROOT=${TOBREK_WINE_ROOT}")
 endforeach()
+
+# ---- sound, resources, game launch and the zip archive: cmake/TobrekWindowsServices.cmake
+include(${CMAKE_SOURCE_DIR}/cmake/TobrekWindowsServices.cmake)
