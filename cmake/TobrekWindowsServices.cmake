@@ -91,8 +91,8 @@ tobrek_windows_test(${win32_tests}/game/win32_media_control_test.cpp unit tobrek
 tobrek_windows_test(${win32_tests}/game/win32_wave_player_test.cpp unit tobrek_win32_sound)
 tobrek_windows_test(${win32_tests}/game/windows_folder_test.cpp unit tobrek_win32_sound tobrek_game_sound)
 # They play and open the explosion the build made.
-add_dependencies(win32_media_control_test tobrek_game_resources)
-add_dependencies(win32_wave_player_test tobrek_game_resources)
+add_dependencies(game_win32_media_control_test tobrek_game_resources)
+add_dependencies(game_win32_wave_player_test tobrek_game_resources)
 
 # The launcher starts a probe that stands in for the game.
 add_executable(launch_probe ${win32_tests}/settings/launch_probe.cpp)
@@ -100,4 +100,4 @@ target_link_libraries(launch_probe PRIVATE tobrek_win32 shell32)
 set_target_properties(launch_probe PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
 tobrek_windows_program(launch_probe)
 tobrek_windows_test(${win32_tests}/settings/process_launcher_test.cpp unit tobrek_win32_launcher tobrek_win32)
-add_dependencies(process_launcher_test launch_probe)
+add_dependencies(settings_process_launcher_test launch_probe)
