@@ -2,7 +2,23 @@
 
 namespace tobrek::win32 {
 
+namespace {
+
+bool IsPushButton(HWND window) {
+  wchar_t kind[8] = {};
+  return window && GetClassNameW(window, kind, 8) && lstrcmpiW(kind, L"Button") == 0 &&
+         (GetWindowLongPtrW(window, GWL_STYLE) & BS_TYPEMASK) == BS_PUSHBUTTON;
+}
+
+}  // namespace
+
 void DispatchWithDialogKeys(MSG& message) {
+  // A focused push button takes Enter as well as Space; it is still no
+  // default button, so Enter elsewhere does nothing.
+  if (message.message == WM_KEYDOWN && message.wParam == VK_RETURN && IsPushButton(message.hwnd)) {
+    SendMessageW(message.hwnd, BM_CLICK, 0, 0);
+    return;
+  }
   const HWND root = message.hwnd ? GetAncestor(message.hwnd, GA_ROOT) : nullptr;
   if (root && IsDialogMessageW(root, &message)) return;
   TranslateMessage(&message);

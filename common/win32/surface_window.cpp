@@ -185,7 +185,12 @@ LRESULT SurfaceWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       Paint();
       return 0;
     case WM_COMMAND:
-      if (ChildControl* child = ChildOf(lParam)) child->Command(HIWORD(wParam));
+      // Only a control's own notifications: the dialog keys send IDOK and
+      // IDCANCEL for Enter and Esc, which mean nothing here.
+      if (ChildControl* child = ChildOf(lParam);
+          child && LOWORD(wParam) == GetDlgCtrlID(reinterpret_cast<HWND>(lParam))) {
+        child->Command(HIWORD(wParam));
+      }
       return 0;
     case WM_VSCROLL:
       if (ChildControl* child = ChildOf(lParam)) child->Scroll(LOWORD(wParam));

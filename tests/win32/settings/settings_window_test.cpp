@@ -180,5 +180,17 @@ TEST_F(Win32SettingsWindowTest, CancelTheCloseBoxEnterAndEscWriteNothing) {
   EXPECT_FALSE(std::filesystem::exists(DataIni()));
 }
 
+TEST_F(Win32SettingsWindowTest, EnterClicksTheFocusedButton) {
+  SettingsWindow& w = Open();
+  Type(VK_TAB);  // to the second bar: Enter there does nothing
+  Type(VK_RETURN);
+  EXPECT_FALSE(Closed());
+  for (int i = 0; i < 9; ++i) Type(VK_TAB);
+  ASSERT_EQ(GetFocus(), w.Command2.Handle());
+  Type(VK_RETURN);
+  EXPECT_TRUE(Closed());
+  EXPECT_FALSE(std::filesystem::exists(DataIni())) << "Cancel, not OK";
+}
+
 }  // namespace
 }  // namespace settings
