@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstddef>
+#include <filesystem>
 #include <utility>
 
 #include "common/directory_lookup.h"
@@ -23,6 +24,11 @@ constexpr int kMaxDeviceCount = 1000;
 // characters, terminator included.
 constexpr std::size_t kSysinfoReplySize = 256;
 constexpr std::size_t kStatusReplySize = 80;
+
+// Paths are joined with the platform's own separator, a backslash on Windows.
+constexpr char kSeparator = static_cast<char>(std::filesystem::path::preferred_separator);
+
+std::string Joined(const std::string& folder, const char* name) { return folder + kSeparator + name; }
 
 // The text before the first NUL, as a NUL-terminated buffer would hold it.
 std::string BeforeFirstNul(const std::string& text, std::size_t bufferSize) {
@@ -60,12 +66,12 @@ std::string QuotedIfBlank(const std::string& device) {
 GameSound::GameSound(MediaControl& media, WavePlayer& wavePlayer) : media_(media), wavePlayer_(wavePlayer) {}
 
 void GameSound::SetUpFirstHalf(const std::string& systemFolder) {
-  MediaFolder = systemFolder.substr(0, systemFolder.find('\0')) + "/Media";
+  MediaFolder = Joined(systemFolder.substr(0, systemFolder.find('\0')), "Media");
 
   MusicCandidates.clear();
   MusicCandidateCount = 0;
   for (const char* name : kMusicNames) {
-    const std::string path = MediaFolder + "/" + name;
+    const std::string path = Joined(MediaFolder, name);
     const auto found = tobrek::LookUpEntry(path, tobrek::EntryFilter::OrdinaryFiles);
     if (found && *found == name) {
       MusicCandidates.push_back(path);
@@ -82,9 +88,9 @@ void GameSound::SetUpSecondHalf(RandomSource& random, std::vector<std::uint8_t> 
     const int index = std::clamp(random.NextInt(MusicCandidateCount), 1, candidateCount);
     MciDevices[0] = MusicCandidates[static_cast<std::size_t>(index - 1)];
   }
-  MciDevices[1] = MediaFolder + "/ir_end.wav";
-  MciDevices[2] = MediaFolder + "/Ir_begin.wav";
-  MciDevices[3] = MediaFolder + "/tada.wav";
+  MciDevices[1] = Joined(MediaFolder, "ir_end.wav");
+  MciDevices[2] = Joined(MediaFolder, "Ir_begin.wav");
+  MciDevices[3] = Joined(MediaFolder, "tada.wav");
   for (std::string& device : MciDevices) device = QuotedIfBlank(device);
 
   // MPEGVideo2 plays more kinds of file than MPEGVideo, so it wins whenever

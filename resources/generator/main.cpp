@@ -1,6 +1,7 @@
 // tobrek_media_generator: writes the game's sound content.
 //   --media-dir DIR          the three tunes and three effects into DIR
 //   --explosion-source FILE  the explosion as a C++ source file
+//   --explosion-wav FILE     the explosion as a WAV file, for the Windows build's resources
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -46,13 +47,19 @@ void WriteMedia(const fs::path& folder) {
   WriteFile(folder / "tada.wav", WavImage16(FanfareEffect(), kEffectSampleRate));
 }
 
-void WriteExplosion(const fs::path& file) {
+enum class ExplosionForm { CppSource, WavFile };
+
+void WriteExplosion(const fs::path& file, ExplosionForm form) {
   if (file.has_parent_path()) fs::create_directories(file.parent_path());
-  WriteFile(file, ExplosionSource(WavImage8(ExplosionSamples(), kExplosionSampleRate)));
+  const Bytes image = WavImage8(ExplosionSamples(), kExplosionSampleRate);
+  if (form == ExplosionForm::CppSource)
+    WriteFile(file, ExplosionSource(image));
+  else
+    WriteFile(file, image);
 }
 
 int Usage() {
-  std::cerr << "usage: tobrek_media_generator [--media-dir DIR] [--explosion-source FILE]\n";
+  std::cerr << "usage: tobrek_media_generator [--media-dir DIR] [--explosion-source FILE] [--explosion-wav FILE]\n";
   return 2;
 }
 
@@ -66,7 +73,9 @@ int main(int argc, char** argv) {
       if (option == "--media-dir")
         WriteMedia(argv[i + 1]);
       else if (option == "--explosion-source")
-        WriteExplosion(argv[i + 1]);
+        WriteExplosion(argv[i + 1], ExplosionForm::CppSource);
+      else if (option == "--explosion-wav")
+        WriteExplosion(argv[i + 1], ExplosionForm::WavFile);
       else
         return Usage();
     }

@@ -1,0 +1,103 @@
+# The Windows build's sound, resources and game launch: the media-control
+# layer and wave player, the Windows folder, the process launcher, and each
+# program's resources (icons, the game's explosion) compiled with windres
+# from files our own build tools make. Included at the end of
+# TobrekWindows.cmake.
+enable_language(RC)
+include(ExternalProject)
+
+# ---- build tools, compiled for the build machine in a project of their own
+set(TOBREK_HOST_TOOLS ${CMAKE_BINARY_DIR}/host-tools)
+set(media_generator ${TOBREK_HOST_TOOLS}/tobrek_media_generator)
+set(icon_painter ${TOBREK_HOST_TOOLS}/tobrek_icon_painter)
+set(ico_packer ${TOBREK_HOST_TOOLS}/tobrek_ico_packer)
+ExternalProject_Add(tobrek_host_tools
+  SOURCE_DIR ${CMAKE_SOURCE_DIR}/resources/win32/host_tools
+  BINARY_DIR ${TOBREK_HOST_TOOLS}
+  # No toolchain file is passed on: the host's own compiler builds these,
+  # with the flags of the Linux build (GCC 12 warns falsely at -O3).
+  CMAKE_ARGS -DCMAKE_BUILD_TYPE=RelWithDebInfo
+  # Ninja inside Ninja would take every core for itself.
+  BUILD_COMMAND ${CMAKE_COMMAND} --build <BINARY_DIR> --parallel 4
+  INSTALL_COMMAND ""
+  BUILD_ALWAYS ON
+  BUILD_BYPRODUCTS ${media_generator} ${icon_painter} ${ico_packer})
+
+# ---- what the resource scripts take in
+set(TOBREK_WIN32_RESOURCES ${CMAKE_BINARY_DIR}/resources)
+set(explosion_wav ${TOBREK_WIN32_RESOURCES}/explosion.wav)
+add_custom_command(
+  OUTPUT ${explosion_wav}
+  COMMAND ${media_generator} --explosion-wav ${explosion_wav}
+  DEPENDS tobrek_host_tools ${media_generator}
+  COMMENT "Synthesising the explosion"
+  VERBATIM)
+
+# Each icon holds the pictures the painter draws for these sizes.
+set(icon_sizes 16 32 48 256)
+set(pictures ${TOBREK_WIN32_RESOURCES}/pictures)
+set(tobrek_pictures)
+set(settings_pictures)
+foreach(size ${icon_sizes})
+  list(APPEND tobrek_pictures ${pictures}/${size}x${size}/apps/tobrek.png)
+  list(APPEND settings_pictures ${pictures}/${size}x${size}/apps/settings.png)
+endforeach()
+add_custom_command(
+  OUTPUT ${tobrek_pictures} ${settings_pictures}
+  COMMAND ${icon_painter} ${pictures} ${pictures} tobrek settings ${icon_sizes}
+  DEPENDS tobrek_host_tools ${icon_painter}
+  COMMENT "Drawing the icons"
+  VERBATIM)
+foreach(program tobrek settings)
+  add_custom_command(
+    OUTPUT ${TOBREK_WIN32_RESOURCES}/${program}.ico
+    COMMAND ${ico_packer} ${TOBREK_WIN32_RESOURCES}/${program}.ico ${${program}_pictures}
+    DEPENDS tobrek_host_tools ${ico_packer} ${${program}_pictures}
+    COMMENT "Packing ${program}.ico"
+    VERBATIM)
+endforeach()
+
+# ---- each program's resources, to be linked into its .exe: an object
+# library, since a static one would leave resources nothing refers to behind.
+set_source_files_properties(resources/win32/tobrek.rc PROPERTIES
+  OBJECT_DEPENDS "${TOBREK_WIN32_RESOURCES}/tobrek.ico;${explosion_wav}")
+set_source_files_properties(resources/win32/settings.rc PROPERTIES
+  OBJECT_DEPENDS "${TOBREK_WIN32_RESOURCES}/settings.ico")
+add_library(tobrek_game_resources OBJECT resources/win32/tobrek.rc resources/win32/explosion_resource_win32.cpp)
+add_library(tobrek_settings_resources OBJECT resources/win32/settings.rc)
+foreach(target tobrek_game_resources tobrek_settings_resources)
+  # windres also looks for the files a script names in its include folders.
+  target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR} ${TOBREK_WIN32_RESOURCES})
+endforeach()
+
+# ---- the game's sound and the settings program's launcher
+add_library(tobrek_win32_sound STATIC game/win32/win32_media_control.cpp game/win32/win32_wave_player.cpp
+                                      game/win32/windows_folder.cpp)
+target_link_libraries(tobrek_win32_sound PUBLIC tobrek_win32 winmm)
+
+add_library(tobrek_win32_launcher STATIC settings/win32/process_launcher.cpp)
+target_include_directories(tobrek_win32_launcher PUBLIC ${CMAKE_SOURCE_DIR})
+
+# The core's sound order, here for the tests of its Windows paths until the
+# Windows programs bring the core along.
+if(NOT TARGET tobrek_game_sound)
+  add_library(tobrek_game_sound STATIC game/sound/game_sound.cpp common/directory_lookup.cpp)
+  target_link_libraries(tobrek_game_sound PUBLIC tobrek_board)
+endif()
+
+# ---- tests, run under Wine like the others
+set(win32_tests ${CMAKE_SOURCE_DIR}/tests/win32)
+tobrek_windows_test(${win32_tests}/game/win32_media_control_test.cpp unit tobrek_win32_sound)
+tobrek_windows_test(${win32_tests}/game/win32_wave_player_test.cpp unit tobrek_win32_sound)
+tobrek_windows_test(${win32_tests}/game/windows_folder_test.cpp unit tobrek_win32_sound tobrek_game_sound)
+# They play and open the explosion the build made.
+add_dependencies(game_win32_media_control_test tobrek_game_resources)
+add_dependencies(game_win32_wave_player_test tobrek_game_resources)
+
+# The launcher starts a probe that stands in for the game.
+add_executable(launch_probe ${win32_tests}/settings/launch_probe.cpp)
+target_link_libraries(launch_probe PRIVATE tobrek_win32 shell32)
+set_target_properties(launch_probe PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+tobrek_windows_program(launch_probe)
+tobrek_windows_test(${win32_tests}/settings/process_launcher_test.cpp unit tobrek_win32_launcher tobrek_win32)
+add_dependencies(settings_process_launcher_test launch_probe)

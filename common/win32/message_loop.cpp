@@ -1,0 +1,49 @@
+#include "common/win32/message_loop.h"
+
+namespace tobrek::win32 {
+
+namespace {
+
+bool IsPushButton(HWND window) {
+  wchar_t kind[8] = {};
+  return window && GetClassNameW(window, kind, 8) && lstrcmpiW(kind, L"Button") == 0 &&
+         (GetWindowLongPtrW(window, GWL_STYLE) & BS_TYPEMASK) == BS_PUSHBUTTON;
+}
+
+}  // namespace
+
+void DispatchWithDialogKeys(MSG& message) {
+  // A focused push button takes Enter as well as Space; it is still no
+  // default button, so Enter elsewhere does nothing.
+  if (message.message == WM_KEYDOWN && message.wParam == VK_RETURN && IsPushButton(message.hwnd)) {
+    SendMessageW(message.hwnd, BM_CLICK, 0, 0);
+    return;
+  }
+  const HWND root = message.hwnd ? GetAncestor(message.hwnd, GA_ROOT) : nullptr;
+  if (root && IsDialogMessageW(root, &message)) return;
+  TranslateMessage(&message);
+  DispatchMessageW(&message);
+}
+
+int RunMessageLoop() {
+  MSG message;
+  BOOL got;
+  while ((got = GetMessageW(&message, nullptr, 0, 0)) != 0) {
+    if (got == -1) return 1;
+    DispatchWithDialogKeys(message);
+  }
+  return static_cast<int>(message.wParam);
+}
+
+void DispatchPendingMessages() {
+  MSG message;
+  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+    if (message.message == WM_QUIT) {
+      PostQuitMessage(static_cast<int>(message.wParam));
+      return;
+    }
+    DispatchWithDialogKeys(message);
+  }
+}
+
+}  // namespace tobrek::win32

@@ -1,0 +1,8 @@
+// Numbers of the programs' own resources, shared by the resource scripts
+// and the code that loads them; the resource compiler reads only #define.
+#pragma once
+
+// Each program's icon: the first icon of an .exe is the one the desktop shows.
+#define TOBREK_PROGRAM_ICON 1
+// The game's explosion, a RIFF/WAVE image, of the type name "CUSTOM".
+#define TOBREK_EXPLOSION_SOUND 101
