@@ -101,3 +101,9 @@ set_target_properties(launch_probe PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_B
 tobrek_windows_program(launch_probe)
 tobrek_windows_test(${win32_tests}/settings/process_launcher_test.cpp unit tobrek_win32_launcher tobrek_win32)
 add_dependencies(process_launcher_test launch_probe)
+
+# Each program's resources, linked into a test of their own.
+tobrek_windows_test(${win32_tests}/resources/game_resources_test.cpp unit tobrek_game_resources tobrek_win32)
+tobrek_windows_test(${win32_tests}/resources/settings_resources_test.cpp unit tobrek_settings_resources tobrek_win32)
+# The wave reader of the Linux build's sound tests; its media folder is not used here.
+target_compile_definitions(game_resources_test PRIVATE TOBREK_MEDIA_DIR="")
