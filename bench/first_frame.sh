@@ -34,51 +34,13 @@ for program in "$bare" "$build/bin/Tobrek" "$build/bin/設定"; do
 done
 [ -x /usr/bin/time ] || { echo "first_frame: /usr/bin/time is missing (package time)" >&2; exit 1; }
 
-root=$(mktemp -d)
-xvfb_pid=""
-cleanup() {
-  if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null; fi
-  rm -rf "$root"
-}
-trap cleanup EXIT
-
-if [ -z "${DISPLAY:-}" ]; then
-  Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$root/display" 2>/dev/null &
-  xvfb_pid=$!
-  for _ in $(seq 100); do [ -s "$root/display" ] && break; sleep 0.05; done
-  [ -s "$root/display" ] || { echo "first_frame: Xvfb did not start" >&2; exit 1; }
-  DISPLAY=":$(head -n1 "$root/display")"
-  export DISPLAY
-fi
-
-# Data.ini in its stored form: each character's 16-bit complement as four
-# hex digits, the digit string reversed, as UTF-16LE.
-write_data_ini() {  # folder mute
-  local plain=$'16\r\n16\r\n0\r\n0\r\n1/5\r\n1\r\n1\r\n'"$2" digits="" group code i
-  for ((i = 0; i < ${#plain}; i++)); do
-    printf -v code '%d' "'${plain:i:1}"
-    printf -v group '%04X' $((0xFFFF - code))
-    digits+=$group
-  done
-  local reversed=""
-  for ((i = ${#digits} - 1; i >= 0; i--)); do reversed+=${digits:i:1}; done
-  printf '%s' "$reversed" | iconv -f ASCII -t UTF-16LE >"$1/Data.ini"
-}
+source "$here/bench_lib.sh"
+start_bench first_frame
 
 # Two copies of the programs (Data.ini lies beside them), each with the
-# data folder linked in, and a home with an empty desktop.
-for app in mute sound; do
-  mkdir -p "$root/$app/bin" "$root/$app/share"
-  cp "$build/bin/Tobrek" "$build/bin/設定" "$root/$app/bin/"
-  ln -s "$build/share/tobrek" "$root/$app/share/tobrek"
-done
-write_data_ini "$root/mute/bin" 1
-write_data_ini "$root/sound/bin" 0
-mkdir -p "$root/home/Desktop" "$root/runtime" "$root/out"
-chmod 700 "$root/runtime"
-export HOME="$root/home" XDG_CONFIG_HOME="$root/home/.config" XDG_RUNTIME_DIR="$root/runtime"
-export QT_QPA_PLATFORM=xcb
-unset TOBREK_WINDOWS_DIR SDL_AUDIODRIVER SDL_DISKAUDIOFILE TOBREK_FIRST_FRAME_REPORT TOBREK_QUIT_AFTER_FIRST_FRAME
+# data folder linked in.
+copy_programs "$build" "$root/mute" 1
+copy_programs "$build" "$root/sound" 0
 
 # The cases: name, quit delay (ms), program (and its one argument), then
 # NAME=VALUE settings.

@@ -115,7 +115,7 @@ BENCHMARK(BM_OpenWholeBoard)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // The smallest change on the largest board: one right press puts a flag
 // on a cell (the next ones a question mark, then the cover again) and
-// refreshes. Shows what a refresh of the whole window costs per click.
+// refreshes. Shown, it includes painting what changed on the screen.
 void BM_MarkOneCell(benchmark::State& state) {
   tobrek::SettingsRecord settings = Largest();
   settings.mineIsRate = false;
@@ -125,6 +125,24 @@ void BM_MarkOneCell(benchmark::State& state) {
   state.SetLabel(state.range(0) != 0 ? "shown" : "hidden");
 }
 BENCHMARK(BM_MarkOneCell)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// A left press on the largest board and a drag of the pressed look over
+// four cells, then off the board (which restores the last one): six
+// handlers, each drawing a tile or two and refreshing.
+void BM_DragPressedLook(benchmark::State& state) {
+  tobrek::SettingsRecord settings = Largest();
+  settings.mineIsRate = false;
+  settings.mineValue = 0;
+  BenchGame game(settings, state.range(0) != 0);
+  const float y = 32 * 5 + 16;
+  for (auto _ : state) {
+    game.form.MouseDown(game::kLeftButton, 0, 32 * 5 + 16, y);
+    for (int column = 6; column <= 9; ++column) game.form.MouseMove(game::kLeftButton, 0, 32.0f * column + 16, y);
+    game.form.MouseMove(game::kLeftButton, 0, 4, y);
+  }
+  state.SetLabel(state.range(0) != 0 ? "shown" : "hidden");
+}
+BENCHMARK(BM_DragPressedLook)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // Reading and decoding a Data.ini as the game does at start.
 void BM_ReadSettingsFile(benchmark::State& state) {

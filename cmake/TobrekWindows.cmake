@@ -1,6 +1,6 @@
 # The Windows build, cross-compiled with mingw-w64 (cmake/mingw-w64-x86_64.cmake)
-# and tested under Wine: the parts of the core that are standard C++, their
-# tests as .exe files, and the Win32 window layer with its probe program.
+# and tested under Wine: the portable core with its Windows services, the
+# Win32 front ends Tobrek.exe and 設定.exe, and their tests as .exe files.
 # scripts/windows configures and builds it in build-windows/.
 # The language standard, build type and warnings come from the top-level file.
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
@@ -8,30 +8,51 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
 # Debian ships GoogleTest for other targets as sources only; it is built here
 # with the same compiler.
 set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
-set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
 add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
 # Its debugging information would double the longest compile of the build.
 target_compile_options(gtest PRIVATE -O1 -g0)
+target_compile_options(gmock PRIVATE -O1 -g0)
 
-add_compile_definitions(UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX)
+add_compile_definitions(UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0601)
 
 # Every .exe of this build runs under Wine in a private prefix kept here.
 set(TOBREK_WINE_ROOT ${CMAKE_BINARY_DIR}/wine)
 set(TOBREK_WINE_SUPPORT ${CMAKE_SOURCE_DIR}/tests/win32)
 set(CMAKE_CROSSCOMPILING_EMULATOR ${TOBREK_WINE_SUPPORT}/wine_run.sh ${TOBREK_WINE_ROOT})
 
-add_library(tobrek_board STATIC game/board.cpp game/random_source.cpp)
-target_include_directories(tobrek_board PUBLIC ${CMAKE_SOURCE_DIR})
+# ---- The core: the same standard C++ as on Linux, with the Windows
+# implementations of its few system services (Data.ini's file calls, the
+# directory lookup, the desktop shortcut, the executable's path). The
+# freedesktop launcher files have no place here.
+set(common_core_sources
+  board_geometry.cpp drawing_surface.cpp font_spec.cpp settings_codec.cpp settings_file.cpp
+  settings_location.cpp settings_record.cpp settings_save_plan.cpp system_colours.cpp)
+list(TRANSFORM common_core_sources PREPEND ${CMAKE_SOURCE_DIR}/common/)
+add_library(tobrek_common STATIC ${common_core_sources}
+  common/win32/settings_file_win32.cpp common/win32/directory_lookup_win32.cpp
+  common/win32/shell_link_shortcut.cpp common/win32/executable_path.cpp common/win32/wide_text.cpp)
+target_include_directories(tobrek_common PUBLIC ${CMAKE_SOURCE_DIR})
+target_link_libraries(tobrek_common PUBLIC ole32 uuid shell32)
 
-add_library(tobrek_settings_record STATIC common/settings_record.cpp common/settings_codec.cpp)
-target_include_directories(tobrek_settings_record PUBLIC ${CMAKE_SOURCE_DIR})
+# Which sound commands the game sends when. The system folder is Windows's
+# own here (another file), not the Linux data folder.
+add_library(tobrek_game_sound STATIC game/sound/game_sound.cpp)
+target_link_libraries(tobrek_game_sound PUBLIC tobrek_common)
 
-# The Win32 layer the front ends are built on: window, off-screen picture, fonts.
+file(GLOB game_core_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/game/*.cpp)
+add_library(tobrek_game_core STATIC ${game_core_sources})
+target_link_libraries(tobrek_game_core PUBLIC tobrek_game_sound tobrek_common)
+
+file(GLOB settings_core_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/settings/*.cpp)
+add_library(tobrek_settings_core STATIC ${settings_core_sources})
+target_link_libraries(tobrek_settings_core PUBLIC tobrek_common)
+
+# ---- The Win32 layer both front ends are built on: the window, the GDI
+# surface, fonts and the standard controls.
 add_library(tobrek_win32 STATIC common/win32/surface_window.cpp common/win32/gdi_surface.cpp
-                                common/win32/gdi_font.cpp common/win32/wide_text.cpp
-                                common/win32/executable_path.cpp)
+                                common/win32/gdi_font.cpp)
 target_include_directories(tobrek_win32 PUBLIC ${CMAKE_SOURCE_DIR})
-target_link_libraries(tobrek_win32 PUBLIC gdi32 user32)
+target_link_libraries(tobrek_win32 PUBLIC tobrek_common gdi32 user32 msimg32)
 
 # A Windows program: wWinMain entry, no console.
 function(tobrek_windows_program target)
@@ -44,36 +65,56 @@ target_link_libraries(tobrek_window_probe PRIVATE tobrek_win32 shell32)
 set_target_properties(tobrek_window_probe PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
 tobrek_windows_program(tobrek_window_probe)
 
-# Tests: one .exe per test file, each a CTest test run under Wine with one
-# Wine server kept for the whole run.
+# ---- Tests: one .exe per test file, each a CTest test run under Wine with
+# one Wine server kept for the whole run.
 enable_testing()
 add_test(NAME wine.server.start COMMAND ${TOBREK_WINE_SUPPORT}/wine_server.sh ${TOBREK_WINE_ROOT} start)
 add_test(NAME wine.server.stop COMMAND ${TOBREK_WINE_SUPPORT}/wine_server.sh ${TOBREK_WINE_ROOT} stop)
 set_tests_properties(wine.server.start PROPERTIES FIXTURES_SETUP wine)
 set_tests_properties(wine.server.stop PROPERTIES FIXTURES_CLEANUP wine)
 
-add_library(tobrek_win32_test_main STATIC tests/win32/test_main.cpp)
-target_link_libraries(tobrek_win32_test_main PUBLIC gtest)
-target_include_directories(tobrek_win32_test_main PUBLIC ${CMAKE_SOURCE_DIR}/tests)
+# The shared main of the core's tests, as on Linux.
+add_library(tobrek_test_main STATIC tests/support/test_main.cpp)
+target_link_libraries(tobrek_test_main PUBLIC gtest gmock)
+target_include_directories(tobrek_test_main PUBLIC ${CMAKE_SOURCE_DIR}/tests ${CMAKE_SOURCE_DIR})
+target_compile_definitions(tobrek_test_main PUBLIC
+  TOBREK_SOURCE_DIR_DEFAULT="${CMAKE_SOURCE_DIR}" TOBREK_BINARY_DIR_DEFAULT="${CMAKE_BINARY_DIR}")
 
 function(tobrek_windows_test source label)
+  get_filename_component(folder ${source} DIRECTORY)
+  get_filename_component(folder ${folder} NAME)
   get_filename_component(stem ${source} NAME_WE)
-  add_executable(${stem} ${source})
-  target_link_libraries(${stem} PRIVATE tobrek_win32_test_main ${ARGN})
-  set_target_properties(${stem} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-  add_test(NAME ${label}.${stem} COMMAND ${stem})
-  set_tests_properties(${label}.${stem} PROPERTIES LABELS ${label} FIXTURES_REQUIRED wine TIMEOUT 120)
+  set(name ${folder}_${stem})
+  add_executable(${name} ${source})
+  target_link_libraries(${name} PRIVATE tobrek_test_main ${ARGN})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  add_test(NAME ${label}.${name} COMMAND ${name})
+  set_tests_properties(${label}.${name} PROPERTIES LABELS ${label} FIXTURES_REQUIRED wine TIMEOUT 120)
 endfunction()
 
-tobrek_windows_test(tests/game/board_test.cpp unit tobrek_board)
-tobrek_windows_test(tests/common/settings_record_test.cpp unit tobrek_settings_record)
-tobrek_windows_test(tests/common/settings_codec_test.cpp unit tobrek_settings_record)
+# The core's tests. Left out: those of the POSIX file calls and of the
+# freedesktop launchers (their Windows counterparts are in tests/win32), and
+# the Linux data folder's.
+foreach(test settings_codec settings_record)
+  tobrek_windows_test(tests/common/${test}_test.cpp unit tobrek_common)
+endforeach()
+file(GLOB game_tests CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/game/*_test.cpp)
+foreach(source ${game_tests})
+  tobrek_windows_test(${source} unit tobrek_game_core)
+endforeach()
+tobrek_windows_test(tests/game/sound/game_sound_test.cpp unit tobrek_game_sound)
+file(GLOB settings_tests CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/settings/*_test.cpp)
+foreach(source ${settings_tests})
+  tobrek_windows_test(${source} unit tobrek_settings_core)
+endforeach()
+
+# The Windows layer's own tests.
 file(GLOB win32_tests CONFIGURE_DEPENDS ${TOBREK_WINE_SUPPORT}/*_test.cpp)
 foreach(source ${win32_tests})
-  tobrek_windows_test(${source} unit tobrek_win32 tobrek_board)
+  tobrek_windows_test(${source} unit tobrek_win32 tobrek_game_core)
 endforeach()
 # Nine hours east of UTC in the notation of both Wine and the C runtime.
-set_tests_properties(unit.seconds_since_midnight_test PROPERTIES ENVIRONMENT TZ=JST-9)
+set_tests_properties(unit.win32_seconds_since_midnight_test PROPERTIES ENVIRONMENT TZ=JST-9)
 
 # End-to-end tests drive the real programs under Wine in the X server of DISPLAY.
 file(GLOB win32_e2e_tests CONFIGURE_DEPENDS ${TOBREK_WINE_SUPPORT}/*_test.sh)

@@ -11,10 +11,18 @@ namespace {
 
 constexpr char kUserFolderName[] = "tobrek";
 
+#ifdef _WIN32
+// Wide, so that a folder outside the narrow code page arrives whole.
+std::filesystem::path WideVariableOrEmpty(const wchar_t* name) {
+  const wchar_t* value = _wgetenv(name);
+  return value != nullptr ? value : L"";
+}
+#else
 std::string VariableOrEmpty(const char* name) {
   const char* value = std::getenv(name);
   return value != nullptr ? value : "";
 }
+#endif
 
 // The same decision the writer makes, so that reading and writing agree.
 bool ProgramFolderKeepsSettings(const std::filesystem::path& programFolder) {
@@ -24,15 +32,25 @@ bool ProgramFolderKeepsSettings(const std::filesystem::path& programFolder) {
 }  // namespace
 
 SettingsEnvironment ProcessSettingsEnvironment() {
+#ifdef _WIN32
+  return {.appData = WideVariableOrEmpty(L"APPDATA")};
+#else
   return {VariableOrEmpty("HOME"), VariableOrEmpty("XDG_CONFIG_HOME")};
+#endif
 }
 
 std::filesystem::path UserSettingsFolder(const SettingsEnvironment& environment) {
+#ifdef _WIN32
+  // The user's own application data, as a protected program folder's
+  // settings go there.
+  return environment.appData.is_absolute() ? environment.appData / kUserFolderName : std::filesystem::path();
+#else
   const std::filesystem::path configHome = environment.configHome;
   if (configHome.is_absolute()) return configHome / kUserFolderName;
   const std::filesystem::path home = environment.home;
   if (home.is_absolute()) return home / ".config" / kUserFolderName;
   return {};
+#endif
 }
 
 SettingsPlace LocateSettings(const std::filesystem::path& programFolder, const SettingsEnvironment& environment) {

@@ -12,15 +12,17 @@ namespace tobrek {
 
 // The variables that name the user's settings folder; empty when unset.
 struct SettingsEnvironment {
-  std::string home;        // HOME
-  std::string configHome;  // XDG_CONFIG_HOME
+  std::string home{};               // HOME
+  std::string configHome{};         // XDG_CONFIG_HOME
+  std::filesystem::path appData{};  // APPDATA, on Windows only
 };
 
-// The running process's HOME and XDG_CONFIG_HOME.
+// The running process's HOME and XDG_CONFIG_HOME (APPDATA on Windows).
 SettingsEnvironment ProcessSettingsEnvironment();
 
 // $XDG_CONFIG_HOME/tobrek; $HOME/.config/tobrek when XDG_CONFIG_HOME is
 // unset, empty or not absolute; empty when HOME is unusable as well.
+// On Windows: %APPDATA%\tobrek, empty when APPDATA is not absolute.
 std::filesystem::path UserSettingsFolder(const SettingsEnvironment& environment);
 
 struct SettingsPlace {

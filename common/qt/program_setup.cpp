@@ -9,6 +9,7 @@
 #include "common/executable_path.h"
 #include "common/launcher_icon.h"
 #include "common/qt/fonts.h"
+#include "common/qt/legible_palette.h"
 
 namespace tobrek::qt {
 
@@ -27,10 +28,15 @@ std::filesystem::path DesktopFolder() {
 
 }  // namespace
 
+void SetUpBeforeApplication() {
+  QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
+}
+
 void SetUpProgram(const ProgramNames& names) {
   QApplication::setApplicationName(names.applicationName);
   QApplication::setDesktopFileName(QString::fromUtf8(names.desktopId.data(), qsizetype(names.desktopId.size())));
   InstallFontSubstitutions();
+  UseLegiblePalette();
   const auto icon = ProgramIcon(names.iconName);
   if (!icon.empty()) QApplication::setWindowIcon(QIcon(QFile::decodeName(icon.c_str())));
 }

@@ -15,7 +15,12 @@ struct ProgramNames {
   QString iconName;            // icons/<iconName>.png in the data folder
 };
 
-// The window class and desktop id, the font substitutions, and the
+// Before the QApplication is made: a screen's scale rounds to a whole
+// number, so that tiles stay crisp pixel copies.
+void SetUpBeforeApplication();
+
+// The window class and desktop id, the font substitutions, a light
+// palette on a dark desktop, and the
 // program's icon from the data folder when it is there.
 void SetUpProgram(const ProgramNames& names);
 

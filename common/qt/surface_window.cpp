@@ -8,9 +8,13 @@
 #include <QPainter>
 #include <QScreen>
 #include <QThread>
+#include <QTimer>
 #include <QWindow>
+#include <algorithm>
+#include <utility>
 
 #include "common/qt/first_frame_probe.h"
+#include "common/qt/frame_extents.h"
 
 namespace tobrek::qt {
 
@@ -71,18 +75,25 @@ ScreenMetrics SurfaceWindow::Screen() const {
   return {area.width(), area.height(), screen->logicalDotsPerInchY()};
 }
 
-int SurfaceWindow::FrameWidth() const {
+QMargins SurfaceWindow::Frame() const {
   const QRect outer = frameGeometry();
-  if (outer.width() != width()) return outer.width() - width();
-  if (const QWindow* handle = windowHandle()) return handle->frameMargins().left() + handle->frameMargins().right();
-  return 0;
+  if (outer.size() != size()) {
+    return {geometry().left() - outer.left(), geometry().top() - outer.top(), outer.right() - geometry().right(),
+            outer.bottom() - geometry().bottom()};
+  }
+  if (promisedFrame_) return *promisedFrame_;
+  if (const QWindow* handle = windowHandle()) return handle->frameMargins();
+  return {};
 }
 
-int SurfaceWindow::FrameHeight() const {
-  const QRect outer = frameGeometry();
-  if (outer.height() != height()) return outer.height() - height();
-  if (const QWindow* handle = windowHandle()) return handle->frameMargins().top() + handle->frameMargins().bottom();
-  return 0;
+int SurfaceWindow::FrameWidth() const { return Frame().left() + Frame().right(); }
+
+int SurfaceWindow::FrameHeight() const { return Frame().top() + Frame().bottom(); }
+
+void SurfaceWindow::LearnFrame() {
+  if (isVisible() || frameAsked_) return;
+  frameAsked_ = true;
+  promisedFrame_ = RequestFrameExtents(*this);
 }
 
 void SurfaceWindow::ShowMessage(const std::string& text) {
@@ -92,10 +103,38 @@ void SurfaceWindow::ShowMessage(const std::string& text) {
 void SurfaceWindow::CenterOnPrimaryScreen() {
   const QScreen* screen = QGuiApplication::primaryScreen();
   if (!screen) return;
+  LearnFrame();
   const QRect area = screen->geometry();
-  // Before the first show the frame is not known; the client size stands in.
-  const QSize outer = isVisible() ? frameGeometry().size() : size();
-  move(area.x() + (area.width() - outer.width()) / 2, area.y() + (area.height() - outer.height()) / 2);
+  const QMargins frame = Frame();
+  const QSize outer = size().grownBy(frame);
+  centredWithoutFrame_ = frame.isNull() && !isVisible();
+  // A window larger than the screen keeps its title bar on it.
+  const QPoint frameTopLeft(std::max(area.x(), area.x() + (area.width() - outer.width()) / 2),
+                            std::max(area.y(), area.y() + (area.height() - outer.height()) / 2));
+  // The client's place, not the frame's: once the window manager has told
+  // its frame, that is the place every platform takes alike.
+  setGeometry(QRect(frameTopLeft + QPoint(frame.left(), frame.top()), size()));
+}
+
+void SurfaceWindow::NoticeFrame() {
+  const QMargins frame = Frame();
+  if (frame == noticedFrame_) return;
+  noticedFrame_ = frame;
+  if (centredWithoutFrame_ && !frame.isNull()) {
+    centredWithoutFrame_ = false;
+    CenterOnPrimaryScreen();
+  }
+  FrameChanged();
+}
+
+void SurfaceWindow::moveEvent(QMoveEvent* event) {
+  QWidget::moveEvent(event);
+  if (isVisible()) NoticeFrame();
+}
+
+void SurfaceWindow::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  NoticeFrame();
 }
 
 void SurfaceWindow::paintEvent(QPaintEvent* event) {
@@ -104,6 +143,8 @@ void SurfaceWindow::paintEvent(QPaintEvent* event) {
   // at once would fan out to Qt's worker threads.
   for (const QRect& rect : event->region()) painter.drawImage(rect.topLeft(), surface_.Image(), rect);
   ReportFirstFrame();
+  // Queued, so that the painted frame is on the screen before it runs.
+  if (afterFirstFrame_) QTimer::singleShot(0, this, std::exchange(afterFirstFrame_, nullptr));
 }
 
 }  // namespace tobrek::qt

@@ -4,7 +4,10 @@
 // everything is drawn into the surface, and a refresh or an uncover shows
 // it. It is the Qt side of the core's window; each program's window adds
 // its controls and routes its events to its core.
+#include <QMargins>
 #include <QWidget>
+#include <functional>
+#include <optional>
 
 #include "common/qt/qimage_surface.h"
 #include "common/window.h"
@@ -34,14 +37,38 @@ class SurfaceWindow : public QWidget, public tobrek::Window {
   void ShowMessage(const std::string& text) override;
   void Close() override { close(); }
 
-  // Places the window in the middle of the primary screen.
+  // Runs `work` once, right after the window's first frame has reached the
+  // screen: what the first frame need not wait for waits for it.
+  void AfterFirstFrame(std::function<void()> work) { afterFirstFrame_ = std::move(work); }
+
+  // Places the window's whole frame in the middle of the primary screen,
+  // never above or left of its top-left corner.
   void CenterOnPrimaryScreen();
 
  protected:
+  // Asks the window manager for the frame before the window is shown, so
+  // that sizes and places can allow for it from the start.
+  void LearnFrame();
+  // The frame has become known, or changed, now that the window is shown.
+  virtual void FrameChanged() {}
+
   void paintEvent(QPaintEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
+  // The frame as the window system shows it, or as the window manager
+  // said it would be, or none.
+  QMargins Frame() const;
+  void NoticeFrame();
+
   QImageSurface surface_;
+  std::function<void()> afterFirstFrame_;
+  std::optional<QMargins> promisedFrame_;
+  bool frameAsked_ = false;
+  QMargins noticedFrame_;
+  // Centred before the frame was known: centred again once, when it is.
+  bool centredWithoutFrame_ = false;
 };
 
 // The desktop palette's colours for tiles and captions, legible on a dark

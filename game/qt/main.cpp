@@ -3,6 +3,7 @@
 
 #include "common/executable_path.h"
 #include "common/launcher_icon.h"
+#include "common/qt/font_config_preload.h"
 #include "common/qt/program_setup.h"
 #include "common/settings_location.h"
 #include "game/qt/game_window.h"
@@ -11,13 +12,17 @@
 #include "resources/explosion_resource.h"
 
 int main(int argc, char** argv) {
+  tobrek::qt::SetUpBeforeApplication();
+  tobrek::qt::FontConfigPreload fonts;
   QApplication app(argc, argv);
+  fonts.Wait();
   const tobrek::qt::ProgramNames names{.applicationName = QStringLiteral("Tobrek"),
                                        .desktopId = tobrek::kGameDesktopId,
                                        .iconName = QStringLiteral("tobrek")};
   tobrek::qt::SetUpProgram(names);
 
-  auto audio = game::MakeSdlAudioDevice();
+  // The sound thread (and SDL with it) starts once the first frame is shown.
+  auto audio = game::MakeSdlAudioDevice(game::SoundThreadStart::WhenAsked);
   auto media = game::MakeSdlMediaControl(audio);
   auto wavePlayer = game::MakeSdlWavePlayer(audio);
   game::SeededRandom random(game::SecondsSinceMidnight());
@@ -28,6 +33,7 @@ int main(int argc, char** argv) {
                            .settingsFolder = tobrek::LocateSettings(tobrek::ExecutableFolder()).readFolder,
                            .identity = tobrek::qt::ThisProgram(names),
                            .boomSound = tobrek::LoadExplosionResource()});
+  window.AfterFirstFrame([audio] { audio->Start(); });
   window.CenterOnPrimaryScreen();
   window.show();
   return app.exec();

@@ -1,132 +1,76 @@
 #include "game/sdl/sdl_audio_device.h"
 
-#include <SDL.h>
-#include <SDL_mixer.h>
-#include <dlfcn.h>
-
-#include <filesystem>
-#include <system_error>
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <utility>
 
 namespace game {
 namespace {
 
-// The soundfonts tried for MIDI, best first.
-constexpr const char* kSoundFonts[] = {
-    "/usr/share/sounds/sf2/TimGM6mb.sf2",
-    "/usr/share/sounds/sf2/FluidR3_GM.sf2",
-    "/usr/share/soundfonts/FluidR3_GM.sf2",
-    "/usr/share/sounds/sf2/default-GM.sf2",
-};
-
-constexpr int kInitialChannels = 8;
-
-// The game never reports anything, so SDL's and ALSA's complaints about a
-// missing or odd output go nowhere.
-void DiscardSdlLog(void*, int, SDL_LogPriority, const char*) {}
-void DiscardAlsaError(const char*, int, const char*, int, const char*, ...) {}
-
-using AlsaErrorHandler = void (*)(const char*, int, const char*, int, const char*, ...);
-using SetAlsaErrorHandler = int (*)(AlsaErrorHandler);
-
-// SDL loads libasound itself; loading it first lets us install a quiet
-// error handler that SDL's copy (the same library) then uses.
-void* QuietAlsa() {
-  void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
-  if (alsa == nullptr) return nullptr;
-  auto set = reinterpret_cast<SetAlsaErrorHandler>(dlsym(alsa, "snd_lib_error_set_handler"));
-  if (set == nullptr) {
-    dlclose(alsa);
-    return nullptr;
-  }
-  set(&DiscardAlsaError);
-  return alsa;
-}
-
-void RestoreAlsa(void* alsa) {
-  if (alsa == nullptr) return;
-  auto set = reinterpret_cast<SetAlsaErrorHandler>(dlsym(alsa, "snd_lib_error_set_handler"));
-  if (set != nullptr) set(nullptr);
-  dlclose(alsa);
-}
+// How long the end of the game may wait for the sound thread.
+constexpr std::chrono::milliseconds kLongestWaitAtEnd{500};
 
 }  // namespace
 
-SdlAudioDevice::SdlAudioDevice() : worker_([this] { Run(); }) {}
+struct SdlAudioDevice::Queue {
+  std::mutex mutex;
+  std::condition_variable wake;   // tasks came, or the end
+  std::condition_variable ended;  // the thread has closed the output
+  std::deque<std::pair<Task, AtEnd>> tasks;
+  bool quit = false;
+  bool done = false;
+  SdlOutput output;  // the sound thread's alone
+
+  explicit Queue(SdlLibraryNames libraries) : output(std::move(libraries)) {}
+
+  void Run() {
+    for (;;) {
+      Task task;
+      {
+        std::unique_lock lock(mutex);
+        wake.wait(lock, [this] { return quit || !tasks.empty(); });
+        if (tasks.empty()) break;  // quit and nothing left to do
+        task = std::move(tasks.front().first);
+        tasks.pop_front();
+      }
+      task(output);
+    }
+    output.Close();
+    std::lock_guard lock(mutex);
+    done = true;
+    ended.notify_all();
+  }
+};
+
+SdlAudioDevice::SdlAudioDevice(SdlLibraryNames libraries) : queue_(std::make_shared<Queue>(std::move(libraries))) {}
+
+void SdlAudioDevice::Start() {
+  if (!worker_.joinable()) worker_ = std::thread([queue = queue_] { queue->Run(); });
+}
 
 SdlAudioDevice::~SdlAudioDevice() {
+  std::unique_lock lock(queue_->mutex);
+  queue_->quit = true;
+  std::erase_if(queue_->tasks, [](const auto& queued) { return queued.second == AtEnd::Drop; });
+  if (!worker_.joinable()) return;  // never started: nothing was loaded or played
+  queue_->wake.notify_one();
+  bool finished = queue_->ended.wait_for(lock, kLongestWaitAtEnd, [this] { return queue_->done; });
+  lock.unlock();
+  if (finished) {
+    worker_.join();
+  } else {
+    worker_.detach();  // it holds the queue; the process's exit ends it
+  }
+}
+
+void SdlAudioDevice::Post(Task task, AtEnd atEnd) {
   {
-    std::lock_guard lock(mutex_);
-    quit_ = true;
+    std::lock_guard lock(queue_->mutex);
+    queue_->tasks.emplace_back(std::move(task), atEnd);
   }
-  wake_.notify_one();
-  worker_.join();
-}
-
-void SdlAudioDevice::Post(std::function<void()> task) {
-  {
-    std::lock_guard lock(mutex_);
-    tasks_.push_back(std::move(task));
-  }
-  wake_.notify_one();
-}
-
-void SdlAudioDevice::EnsureChannel(int channel) {
-  if (!open_ || channel < channels_) return;
-  channels_ = channel + 1;
-  Mix_AllocateChannels(channels_);
-}
-
-void SdlAudioDevice::Run() {
-  StartUp();
-  for (;;) {
-    std::function<void()> task;
-    {
-      std::unique_lock lock(mutex_);
-      wake_.wait(lock, [this] { return quit_ || !tasks_.empty(); });
-      if (tasks_.empty()) break;  // quit_ and nothing left to do
-      task = std::move(tasks_.front());
-      tasks_.pop_front();
-    }
-    task();
-  }
-  ShutDown();
-}
-
-void SdlAudioDevice::StartUp() {
-  alsa_ = QuietAlsa();
-  SDL_LogSetOutputFunction(&DiscardSdlLog, nullptr);
-  // The window toolkit owns SIGINT and SIGTERM, not SDL.
-  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
-  sdlStarted_ = true;
-
-  for (const char* path : kSoundFonts) {
-    std::error_code error;
-    if (std::filesystem::is_regular_file(path, error)) {
-      Mix_SetSoundFonts(path);
-      hasSoundFont_ = true;
-      break;
-    }
-  }
-  Mix_Init(MIX_INIT_MID);
-  mixerStarted_ = true;
-  if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) return;
-  open_ = true;
-  channels_ = Mix_AllocateChannels(kInitialChannels);
-}
-
-void SdlAudioDevice::ShutDown() {
-  if (open_) {
-    Mix_HaltChannel(-1);
-    Mix_HaltMusic();
-    Mix_CloseAudio();
-    open_ = false;
-  }
-  if (mixerStarted_) Mix_Quit();
-  if (sdlStarted_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
-  SDL_Quit();  // also frees the hints, even when the start failed
-  RestoreAlsa(alsa_);
-  alsa_ = nullptr;
+  queue_->wake.notify_one();
 }
 
 }  // namespace game

@@ -1,59 +1,47 @@
 #pragma once
-// One SDL audio output shared by the media-control layer and the wave
-// player. A worker thread of its own starts SDL's audio, opens the output
-// and then runs the queued tasks in the order they were posted, so that no
-// caller ever waits for the sound system (opening an output can take a
-// tenth of a second, or fail). With no output the tasks still run, and
-// whatever they would play stays silent.
-#include <condition_variable>
-#include <deque>
+// The sound thread: one SDL audio output shared by the media-control layer
+// and the wave player. The thread runs the queued tasks in the order they
+// were posted, so that no caller ever waits for the sound system (reading
+// a file, loading SDL, opening an output or a soundfont takes time, or
+// fails). It starts only when asked to, so that the game's first frame
+// is not slowed by it; until then the tasks wait in the queue.
+//
+// Ending never waits long: tasks that only read or play are dropped, and a
+// thread still busy after half a second (stuck in a driver, say) is left
+// to the process's exit. It owns what it works on, so nothing is destroyed
+// under it.
 #include <functional>
-#include <mutex>
+#include <memory>
 #include <thread>
+
+#include "game/sdl/sdl_library_names.h"
+#include "game/sdl/sdl_output.h"
 
 namespace game {
 
-// The wave player owns channel 0; media devices take channels from 1 on.
-inline constexpr int kWavePlayerChannel = 0;
-inline constexpr int kFirstDeviceChannel = 1;
-
 class SdlAudioDevice {
  public:
-  SdlAudioDevice();
-  // Runs what is still queued, then closes the output and SDL.
+  using Task = std::function<void(SdlOutput& output)>;
+  // What becomes of a task still queued when the device ends: a stop or a
+  // release of what was loaded runs, a read or a play is dropped.
+  enum class AtEnd { Run, Drop };
+
+  explicit SdlAudioDevice(SdlLibraryNames libraries = {});
   ~SdlAudioDevice();
   SdlAudioDevice(const SdlAudioDevice&) = delete;
   SdlAudioDevice& operator=(const SdlAudioDevice&) = delete;
 
-  // Queues `task` for the worker; returns at once.
-  void Post(std::function<void()> task);
+  // Starts the sound thread; later calls do nothing.
+  void Start();
 
-  // Worker thread only: whether the output is open (mixer calls make sense).
-  bool IsOpen() const { return open_; }
-  // Worker thread only: whether a General MIDI soundfont was found.
-  bool HasSoundFont() const { return hasSoundFont_; }
-  // Worker thread only: makes sure the mixer has channel `channel`.
-  void EnsureChannel(int channel);
+  // Queues `task` for the sound thread; returns at once.
+  void Post(Task task, AtEnd atEnd = AtEnd::Run);
 
  private:
-  void Run();
-  void StartUp();
-  void ShutDown();
+  struct Queue;
 
-  std::mutex mutex_;
-  std::condition_variable wake_;
-  std::deque<std::function<void()>> tasks_;
-  bool quit_ = false;
-
-  // Touched by the worker only.
-  bool sdlStarted_ = false;
-  bool mixerStarted_ = false;
-  bool open_ = false;
-  bool hasSoundFont_ = false;
-  int channels_ = 0;
-  void* alsa_ = nullptr;
-
-  std::thread worker_;  // last: starts after everything above exists
+  std::shared_ptr<Queue> queue_;
+  std::thread worker_;
 };
 
 }  // namespace game

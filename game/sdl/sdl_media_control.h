@@ -4,11 +4,20 @@
 // files ("waveaudio" devices) load as chunks, each on a channel of its own,
 // so effects, fanfare and music sound together.
 //
-// Every command returns at once: the mixer work goes to the audio device's
-// worker, and replies ("status", "sysinfo") come from the layer's own
-// bookkeeping. A piece counts as playing until its playing time, read from
-// the file, has passed, so music reads "stopped" as soon as its last event
-// is over rather than when the synth's tail has faded.
+// Every command returns at once: the file is read and the mixer driven on
+// the sound thread, and replies ("status", "sysinfo") come from the
+// layer's own bookkeeping. A piece counts as playing until its playing
+// time, read from the file, has passed since the sound thread really
+// started it, so music reads "stopped" as soon as its last event is over
+// rather than when the synth's tail has faded.
+//
+// "status … mode" of a device whose file the sound thread has not read
+// yet answers as it will once the file is read, since the commands run in
+// the order they came: "playing" after a play, "stopped" before one. A
+// play still waiting for the sound thread reads "playing" whatever the
+// piece's length, so the music loop never restarts a piece that has not
+// begun. Once the file proves missing or unusable the device answers
+// nothing, as a device that failed to open.
 #include <chrono>
 #include <map>
 #include <memory>
@@ -43,13 +52,19 @@ class SdlMediaControl : public MediaControl {
   std::string Status(Device& device, const std::vector<std::string>& words);
   static std::string SysInfo(const std::vector<std::string>& words);
 
-  // Settles a device whose time is up as stopped at its end. Needs mutex_.
+  // The parts below need mutex_.
+  bool IsUnusable(const Device& device) const;
+  // Settles a device whose time is up as stopped at its end.
   static void Settle(Device& device, Clock::time_point now);
+  // Stops the clock of a playing device, keeping its place.
+  static void Pause(Device& device, Clock::time_point now);
+
   int TakeChannel();
 
   std::shared_ptr<SdlAudioDevice> audio_;
   std::shared_ptr<WorkerState> worker_;
-  // The worker corrects start times to the moment playing really began.
+  // Guards the bookkeeping that the sound thread also writes: what reading
+  // the file found, and when playing really began.
   std::shared_ptr<std::mutex> mutex_;
   std::map<std::string, std::shared_ptr<Device>> devices_;
   std::vector<int> freeChannels_;

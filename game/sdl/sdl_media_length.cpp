@@ -2,12 +2,18 @@
 
 #include <algorithm>
 #include <cstring>
-#include <map>
 
 namespace game {
 namespace {
 
 constexpr std::uint32_t kDefaultTempo = 500000;  // microseconds a quarter note
+
+// One tempo change; a file may hold many, so they lie side by side in a
+// vector rather than in a node each.
+struct TempoChange {
+  std::uint64_t tick;
+  std::uint32_t tempo;
+};
 
 std::uint32_t BigEndian(const std::uint8_t* p, int bytes) {
   std::uint32_t value = 0;
@@ -27,7 +33,7 @@ class TrackReader {
   TrackReader(const std::uint8_t* begin, const std::uint8_t* end) : p_(begin), end_(end) {}
 
   // Returns the tick of the track's last event and adds its tempo changes.
-  std::uint64_t Read(std::multimap<std::uint64_t, std::uint32_t>& tempos) {
+  std::uint64_t Read(std::vector<TempoChange>& tempos) {
     std::uint64_t tick = 0;
     std::uint64_t lastTick = 0;
     std::uint8_t status = 0;
@@ -50,7 +56,7 @@ class TrackReader {
         std::uint8_t type = *p_++;
         std::uint32_t length = 0;
         if (!Quantity(length) || static_cast<std::size_t>(end_ - p_) < length) break;
-        if (type == 0x51 && length >= 3) tempos.emplace(tick, BigEndian(p_, 3));
+        if (type == 0x51 && length >= 3) tempos.push_back({tick, BigEndian(p_, 3)});
         p_ += length;
         lastTick = tick;
         if (type == 0x2F) break;  // end of track
@@ -102,7 +108,7 @@ std::optional<double> MidiLengthSeconds(const std::vector<std::uint8_t>& file) {
   if (division == 0) return std::nullopt;
   p += 8 + headerLength;
 
-  std::multimap<std::uint64_t, std::uint32_t> tempos;
+  std::vector<TempoChange> tempos;
   std::uint64_t lastTick = 0;
   for (std::uint32_t track = 0; track < tracks && end - p >= 8;) {
     std::uint32_t length = BigEndian(p + 4, 4);
@@ -124,6 +130,10 @@ std::optional<double> MidiLengthSeconds(const std::vector<std::uint8_t>& file) {
     return static_cast<double>(lastTick) / rate;
   }
 
+  // Each track lists its changes in order; the tracks merge by tick, and
+  // changes at the same tick keep the order of the file.
+  std::stable_sort(tempos.begin(), tempos.end(),
+                   [](const TempoChange& a, const TempoChange& b) { return a.tick < b.tick; });
   double seconds = 0;
   std::uint64_t tick = 0;
   std::uint32_t tempo = kDefaultTempo;

@@ -5,7 +5,11 @@
 
 namespace game {
 
-std::shared_ptr<SdlAudioDevice> MakeSdlAudioDevice() { return std::make_shared<SdlAudioDevice>(); }
+std::shared_ptr<SdlAudioDevice> MakeSdlAudioDevice(SoundThreadStart start) {
+  auto audio = std::make_shared<SdlAudioDevice>();
+  if (start == SoundThreadStart::Now) audio->Start();
+  return audio;
+}
 
 std::unique_ptr<MediaControl> MakeSdlMediaControl(std::shared_ptr<SdlAudioDevice> audio) {
   return std::make_unique<SdlMediaControl>(std::move(audio));

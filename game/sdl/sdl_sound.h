@@ -2,6 +2,11 @@
 // The game's real sound: one SDL audio output shared by the media-control
 // layer and the in-memory wave player. Make the output first and hand it to
 // both; it closes when the last of them is gone.
+//
+// The game starts sooner when the sound thread waits for its first frame:
+// make the output with SoundThreadStart::WhenAsked and call Start() on it
+// once the window's first frame has been shown. Commands sent before wait
+// in the queue and play then.
 #include <memory>
 
 #include "game/sdl/sdl_audio_device.h"
@@ -10,7 +15,9 @@
 
 namespace game {
 
-std::shared_ptr<SdlAudioDevice> MakeSdlAudioDevice();
+enum class SoundThreadStart { Now, WhenAsked };
+
+std::shared_ptr<SdlAudioDevice> MakeSdlAudioDevice(SoundThreadStart start = SoundThreadStart::Now);
 std::unique_ptr<MediaControl> MakeSdlMediaControl(std::shared_ptr<SdlAudioDevice> audio);
 std::unique_ptr<WavePlayer> MakeSdlWavePlayer(std::shared_ptr<SdlAudioDevice> audio);
 

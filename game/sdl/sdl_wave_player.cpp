@@ -1,17 +1,18 @@
 #include "game/sdl/sdl_wave_player.h"
 
-#include <SDL.h>
-#include <SDL_mixer.h>
+#include "game/sdl/sdl_library.h"
 
 namespace game {
 
 struct SdlWavePlayer::WorkerState {
   Mix_Chunk* chunk = nullptr;
 
-  void Free() {
-    if (chunk == nullptr) return;
-    Mix_HaltChannel(kWavePlayerChannel);
-    Mix_FreeChunk(chunk);
+  void Free(const SdlOutput& output) {
+    const SdlLibrary* sdl = output.MixerIfOpen();
+    if (chunk != nullptr && sdl != nullptr) {
+      sdl->Mix_HaltChannel(kWavePlayerChannel);
+      sdl->Mix_FreeChunk(chunk);
+    }
     chunk = nullptr;
   }
 };
@@ -20,7 +21,7 @@ SdlWavePlayer::SdlWavePlayer(std::shared_ptr<SdlAudioDevice> audio)
     : audio_(std::move(audio)), worker_(std::make_shared<WorkerState>()) {}
 
 SdlWavePlayer::~SdlWavePlayer() {
-  audio_->Post([worker = worker_] { worker->Free(); });
+  audio_->Post([worker = worker_](SdlOutput& output) { worker->Free(output); });
 }
 
 void SdlWavePlayer::Play(const std::vector<std::uint8_t>& image) {
@@ -34,21 +35,24 @@ void SdlWavePlayer::Play(const std::vector<std::uint8_t>& image) {
     // The worker decodes its own copy: the caller's image may change meanwhile.
     fresh = std::make_shared<const std::vector<std::uint8_t>>(image);
   }
-  audio_->Post([audio = audio_.get(), worker = worker_, fresh] {
-    if (!audio->IsOpen()) return;
-    Mix_HaltChannel(kWavePlayerChannel);
-    if (fresh) {
-      worker->Free();
-      SDL_RWops* stream = SDL_RWFromConstMem(fresh->data(), static_cast<int>(fresh->size()));
-      if (stream != nullptr) worker->chunk = Mix_LoadWAV_RW(stream, 1);
-    }
-    if (worker->chunk != nullptr) Mix_PlayChannel(kWavePlayerChannel, worker->chunk, 0);
-  });
+  audio_->Post(
+      [worker = worker_, fresh](SdlOutput& output) {
+        const SdlLibrary* sdl = output.Mixer();
+        if (sdl == nullptr) return;
+        sdl->Mix_HaltChannel(kWavePlayerChannel);
+        if (fresh) {
+          worker->Free(output);
+          SDL_RWops* stream = sdl->ReadFrom(fresh->data(), fresh->size());
+          if (stream != nullptr) worker->chunk = sdl->Mix_LoadWAV_RW(stream, 1);
+        }
+        if (worker->chunk != nullptr) sdl->Mix_PlayChannelTimed(kWavePlayerChannel, worker->chunk, 0, -1);
+      },
+      SdlAudioDevice::AtEnd::Drop);
 }
 
 void SdlWavePlayer::Stop() {
-  audio_->Post([audio = audio_.get()] {
-    if (audio->IsOpen()) Mix_HaltChannel(kWavePlayerChannel);
+  audio_->Post([](SdlOutput& output) {
+    if (const SdlLibrary* sdl = output.MixerIfOpen()) sdl->Mix_HaltChannel(kWavePlayerChannel);
   });
 }
 

@@ -4,13 +4,17 @@
 
 #include "common/executable_path.h"
 #include "common/launcher_icon.h"
+#include "common/qt/font_config_preload.h"
 #include "common/qt/program_setup.h"
 #include "common/settings_location.h"
 #include "settings/qt/process_launcher.h"
 #include "settings/qt/settings_window.h"
 
 int main(int argc, char** argv) {
+  tobrek::qt::SetUpBeforeApplication();
+  tobrek::qt::FontConfigPreload fonts;
   QApplication app(argc, argv);
+  fonts.Wait();
   const tobrek::qt::ProgramNames names{.applicationName = QStringLiteral("TobrekSettings"),
                                        .desktopId = tobrek::kSettingsDesktopId,
                                        .iconName = QStringLiteral("settings")};

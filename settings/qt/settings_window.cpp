@@ -67,6 +67,8 @@ SettingsWindow::SettingsWindow(SettingsServices services, MessageSink* messages,
             std::move(services)) {
   PlaceControls();
   SetTabOrder();
+  // The largest board that fits allows for the frame from the start.
+  LearnFrame();
   form_.Load();
   VScroll1->setFocus();
   CenterOnPrimaryScreen();

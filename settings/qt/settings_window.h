@@ -48,6 +48,9 @@ class SettingsWindow : public tobrek::qt::SurfaceWindow {
   tobrek::qt::QtPushButton* const Command1;
   tobrek::qt::QtPushButton* const Command2;
 
+ protected:
+  void FrameChanged() override { form_.FrameMeasured(); }
+
  private:
   void PlaceControls();
   void SetTabOrder();

@@ -1,6 +1,6 @@
 # The real game's sound, written to a file by SDL's disk audio driver: with
 # sound on, the music plays with the board, a lost game stops it and the
-# explosion follows the click; muted, the same loss leaves the output silent.
+# explosion follows the click; muted, the same loss never even loads SDL.
 source "$(dirname "$0")/lib.sh"
 
 # The sound layer opens 44,100 Hz, 16-bit signed, stereo: 4 bytes a frame.
@@ -17,8 +17,12 @@ level() {
     END { printf "%d %d\n", peak, n ? sqrt(sum / n) : 0 }'
 }
 
+# maps_sdl PID: whether the process has SDL2 or SDL2_mixer loaded.
+maps_sdl() { grep -q libSDL2 "/proc/$1/maps"; }
+
 # lose_a_game MUTE FILE: plays a board of mines only with that mute setting
-# and loses it by one click; sets BEFORE to the output's length at the click.
+# and loses it by one click; with sound, sets BEFORE to the output's length
+# at the click. Leaves the game running, in PID.
 lose_a_game() {
   write_settings 9 9 0 0 1/1 1 1 "$1"
   export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$2"
@@ -26,11 +30,14 @@ lose_a_game() {
   local window
   window=$(wait_window "$PID")
   wait_title "$window" "ゲームスタート"
-  wait_until "half a second of output" holds "$2" $((bytes_per_second / 2))
+  [ "$1" = 1 ] || wait_until "half a second of output" holds "$2" $((bytes_per_second / 2))
   BEFORE=$(($(file_size "$2") / 4 * 4))
   click "$window" 48 48
   wait_title "$window" "ゲームオーバー"
-  wait_until "two seconds of output after the click" holds "$2" $((BEFORE + 2 * bytes_per_second))
+  [ "$1" = 1 ] || wait_until "two seconds of output after the click" holds "$2" $((BEFORE + 2 * bytes_per_second))
+}
+
+end_game() {
   kill "$PID"
   wait_exit "$PID"
 }
@@ -38,6 +45,8 @@ lose_a_game() {
 echo "== sound on: music, then the explosion, then silence"
 out="$E2E_ROOT/sound-on.raw"
 lose_a_game 0 "$out"
+maps_sdl "$PID" || fail "the game plays without SDL loaded?"
+end_game
 read -r peak rms < <(level "$out" 0 "$BEFORE")
 echo "music before the click: peak $peak, rms $rms"
 [ "$rms" -ge 100 ] || fail "no music before the click (rms $rms)"
@@ -48,10 +57,12 @@ echo "second after the click: peak $peak, rms $rms"
 read -r peak rms < <(level "$out" $((BEFORE + bytes_per_second * 3 / 2)) $((bytes_per_second / 2)))
 expect_eq "$peak" 0 "peak once the explosion is over (the music must have stopped)"
 
-echo "== muted: the same loss is silent"
+echo "== muted: the same loss is silent, and SDL is never loaded"
 out="$E2E_ROOT/sound-off.raw"
 lose_a_game 1 "$out"
-read -r peak rms < <(level "$out" 0 $((BEFORE + 2 * bytes_per_second)))
-expect_eq "$peak" 0 "peak of the muted output"
+sleep 0.5  # an explosion would have opened the output by now
+! maps_sdl "$PID" || fail "the muted game has loaded SDL"
+end_game
+[ ! -e "$out" ] || fail "the muted game opened an output ($(file_size "$out") bytes)"
 
 echo "ok"

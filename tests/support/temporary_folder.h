@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -18,9 +19,20 @@ namespace tobrek::testing {
 class TemporaryFolder {
  public:
   explicit TemporaryFolder(const std::string& stem = "tobrek-test") {
+#ifdef _WIN32
+    // No mkdtemp here: a random name, made only if nothing has it yet.
+    std::random_device seed;
+    std::mt19937 random(seed());
+    for (int attempt = 0; attempt < 100 && path_.empty(); ++attempt) {
+      const auto candidate = std::filesystem::temp_directory_path() / (stem + "-" + std::to_string(random()));
+      if (std::filesystem::create_directory(candidate)) path_ = candidate;
+    }
+    if (path_.empty()) throw std::runtime_error("no temporary folder");
+#else
     std::string pattern = (std::filesystem::temp_directory_path() / (stem + "-XXXXXX")).string();
     if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("no temporary folder");
     path_ = pattern;
+#endif
   }
   ~TemporaryFolder() {
     std::error_code ignored;
@@ -56,7 +68,8 @@ inline std::vector<std::uint8_t> ReadBytesFrom(const std::filesystem::path& path
 // The names in the folder, sorted, so tests can see that no temporary file stays.
 inline std::vector<std::string> NamesIn(const std::filesystem::path& folder) {
   std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename());
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+    names.push_back(entry.path().filename().string());
   std::sort(names.begin(), names.end());
   return names;
 }

@@ -39,7 +39,19 @@ wine_registry_settings() {
 WINE_FONTS=/usr/share/wine/fonts
 
 wine_fingerprint() {
-  { wine --version; echo "$WINE_LOCALE"; wine_registry_settings; ls "$WINE_FONTS"; } | sha256sum | cut -d' ' -f1
+  { wine --version; echo "$WINE_LOCALE"; wine_registry_settings; ls "$WINE_FONTS"; echo "private user folders"; } |
+    sha256sum | cut -d' ' -f1
+}
+
+# Wine links the user's Desktop, Documents and the like to the Linux home
+# folder; the programs' shortcuts would land there. Each becomes a real,
+# empty folder inside the prefix.
+wine_private_user_folders() {
+  local link
+  for link in "$WINEPREFIX"/drive_c/users/*/*; do
+    [ -L "$link" ] || continue
+    unlink "$link" && mkdir "$link"
+  done
 }
 
 # Makes the locale and the prefix unless they are there with today's
@@ -64,7 +76,7 @@ wine_ensure_prefix() {
     # The Unicode form of a .reg file is UTF-16 with a byte order mark.
     wine_registry_settings | iconv -f UTF-8 -t UTF-16 > "$TOBREK_WINE_ROOT/settings.reg"
     if ! { wine_do wineboot -i && wine_do wine regedit /S "$TOBREK_WINE_ROOT/settings.reg" &&
-      ln -sf "$WINE_FONTS"/* "$WINEPREFIX/drive_c/windows/Fonts/"; } > "$log" 2>&1; then
+      ln -sf "$WINE_FONTS"/* "$WINEPREFIX/drive_c/windows/Fonts/" && wine_private_user_folders; } > "$log" 2>&1; then
       echo "wine: making the prefix failed:" >&2
       cat "$log" >&2
       exit 1

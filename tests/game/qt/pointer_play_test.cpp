@@ -213,6 +213,15 @@ TEST_F(GameWindowTest, AReleaseAfterTheEndDealsAPlayableBoard) {
   EXPECT_EQ(State(1, 1), kUncovered) << "the new board plays at once";
 }
 
+TEST_F(GameWindowTest, SideButtonsNeitherPlayNorDealTheNextBoard) {
+  GameWindow& game = OpenBoard(3, 1, {{1, 1}});
+  Click(Qt::LeftButton, 1, 1);
+  ASSERT_EQ(game.windowTitle(), QStringLiteral("ゲームオーバー"));
+  for (Qt::MouseButton side : {Qt::BackButton, Qt::ForwardButton, Qt::ExtraButton3}) Click(side, 1, 2);
+  EXPECT_EQ(game.windowTitle(), QStringLiteral("ゲームオーバー")) << "the final board stays";
+  EXPECT_TRUE(Shows(1, 1, Tile::ExplodedMine));
+}
+
 TEST_F(GameWindowTest, ABoardDealtDuringTheLossKeepsItsMusic) {
   GameWindow& game = OpenBoard(3, 1, {{1, 1}});
   // A release that is already queued when the mine goes off runs inside

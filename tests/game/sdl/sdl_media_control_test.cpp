@@ -1,9 +1,12 @@
 #include "game/sdl/sdl_media_control.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "game/sdl/sdl_sound.h"
 #include "sound_test_media.h"
+#include "sound_thread_steps.h"
 
 namespace {
 
@@ -15,11 +18,13 @@ class SdlMediaControlTest : public testing::Test {
   // Makes the layer on SDL's disk driver; the samples are read after Finish.
   std::unique_ptr<game::MediaControl> Start() {
     output_ = UseDiskAudio(folder_);
-    return game::MakeSdlMediaControl(game::MakeSdlAudioDevice());
+    audio_ = game::MakeSdlAudioDevice();
+    return game::MakeSdlMediaControl(audio_);
   }
   // Ends the layer (which closes the output) and reads what was written.
   std::vector<std::int16_t> Finish(std::unique_ptr<game::MediaControl>& media) {
     media.reset();
+    audio_.reset();
     return ReadSamples(output_);
   }
   std::string Write(const std::string& name, const std::vector<std::uint8_t>& bytes) {
@@ -30,6 +35,7 @@ class SdlMediaControlTest : public testing::Test {
 
   TempFolder folder_;
   fs::path output_;
+  std::shared_ptr<game::SdlAudioDevice> audio_;
 };
 
 TEST_F(SdlMediaControlTest, SysInfoListsSequencerAndWaveAudio) {
@@ -53,14 +59,17 @@ TEST_F(SdlMediaControlTest, UnknownCommandsDevicesAndFilesAnswerNothing) {
   EXPECT_EQ(media->Send("dance " + wave), "");
   EXPECT_EQ(media->Send("status " + wave + " mode"), "");  // not open
   EXPECT_EQ(media->Send("open " + folder_.Path().string() + "/missing.wav"), "");
-  EXPECT_EQ(media->Send("status " + folder_.Path().string() + "/missing.wav mode"), "");
-  EXPECT_EQ(media->Send("open " + text), "");  // not a WAV file
-  EXPECT_EQ(media->Send("status " + text + " mode"), "");
+  EXPECT_EQ(media->Send("open " + text), "");   // not a WAV file
   EXPECT_EQ(media->Send("open " + other), "");  // no device type for it
   EXPECT_EQ(media->Send("status " + other + " mode"), "");
   EXPECT_EQ(media->Send("open " + wave + " type MPEGVideo2"), "");
   EXPECT_EQ(media->Send("status " + wave + " mode"), "");
-  EXPECT_EQ(media->Send("open " + folder_.Path().string()), "");  // a folder
+  EXPECT_EQ(media->Send("open " + folder_.Path().string() + " type waveaudio"), "");  // a folder
+  ASSERT_TRUE(CaughtUp(*audio_));
+  for (std::string device : {folder_.Path().string() + "/missing.wav", text, folder_.Path().string()}) {
+    EXPECT_EQ(media->Send("play " + device), "") << device;
+    EXPECT_EQ(media->Send("status " + device + " mode"), "") << device;
+  }
 
   EXPECT_EQ(media->Send("open " + wave), "");
   EXPECT_EQ(media->Send("status " + wave + " mode"), "stopped");
@@ -91,15 +100,19 @@ TEST_F(SdlMediaControlTest, CommandWordsIgnoreLetterCase) {
 }
 
 TEST_F(SdlMediaControlTest, AnEffectSounds) {
-  std::string wave = Write("ir_end.wav", ToneWave(0.3, 440));
-  auto media = Start();
-  media->Send("open " + wave);
-  media->Send("seek " + wave + " to start");
-  media->Send("play " + wave);
-  EXPECT_EQ(media->Send("status " + wave + " mode"), "playing");
-  Wait(0.45);
-  EXPECT_EQ(media->Send("status " + wave + " mode"), "stopped");
-  EXPECT_GT(Peak(Finish(media)), 4000);
+  // Words part at spaces only: a tab in a folder's name is part of the path.
+  for (const char* name : {"ir_end.wav", "Tab\tMedia/ir_end.wav"}) {
+    SCOPED_TRACE(name);
+    std::string wave = Write(name, ToneWave(0.3, 440));
+    auto media = Start();
+    media->Send("open " + wave);
+    media->Send("seek " + wave + " to start");
+    media->Send("play " + wave);
+    EXPECT_EQ(media->Send("status " + wave + " mode"), "playing");
+    Wait(0.45);
+    EXPECT_EQ(media->Send("status " + wave + " mode"), "stopped");
+    EXPECT_GT(Peak(Finish(media)), 4000);
+  }
 }
 
 TEST_F(SdlMediaControlTest, AQuotedPathWithABlankNamesItsDevice) {
@@ -229,6 +242,104 @@ TEST_F(SdlMediaControlTest, WithoutAnOutputEverythingStaysSilent) {
     media.reset();
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << driver;
   }
+}
+
+TEST_F(SdlMediaControlTest, AFileSwappedForAFifoBeforeItIsReadStaysSilent) {
+  std::string wave = Write("tada.wav", ToneWave(0.3, 440));
+  auto media = Start();
+  {
+    Gate gate(*audio_);
+    media->Send("open " + wave);
+    media->Send("play " + wave);
+    // Nobody ever writes to it: opening it for reading the usual way waits for ever.
+    ASSERT_EQ(unlink(wave.c_str()), 0);
+    ASSERT_EQ(mkfifo(wave.c_str(), 0600), 0);
+  }
+  ASSERT_TRUE(CaughtUp(*audio_));
+  EXPECT_EQ(media->Send("status " + wave + " mode"), "");
+  EXPECT_TRUE(EndsInTime([&] { media.reset(); }));
+  EXPECT_TRUE(EndsInTime([&] { audio_.reset(); }));
+  EXPECT_EQ(Peak(ReadSamples(output_)), 0);
+}
+
+TEST_F(SdlMediaControlTest, OversizedFilesAreNotLoaded) {
+  struct Case {
+    std::string name;
+    std::vector<std::uint8_t> start;
+    std::uintmax_t size;  // the rest is a hole of zeros
+    bool plays;
+  };
+  const Case cases[] = {
+      {"town.mid", Tune({60, 64}, 0.15), 1u << 20, true},
+      {"town.mid", Tune({60, 64}, 0.15), (1u << 20) + 1, false},
+      {"tada.wav", ToneWave(0.3, 440), 16u << 20, true},
+      {"tada.wav", ToneWave(0.3, 440), (16u << 20) + 1, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name + " of " + std::to_string(c.size) + " bytes");
+    std::string path = Write(c.name, c.start);
+    fs::resize_file(path, c.size);
+    auto media = Start();
+    media->Send("open " + path);
+    ASSERT_TRUE(CaughtUp(*audio_));
+    EXPECT_EQ(media->Send("status " + path + " mode"), c.plays ? "stopped" : "");
+    media->Send("play " + path);
+    EXPECT_EQ(media->Send("status " + path + " mode"), c.plays ? "playing" : "");
+    Wait(0.3);
+    int peak = Peak(Finish(media));
+    if (c.plays) {
+      EXPECT_GT(peak, 500);
+    } else {
+      EXPECT_EQ(peak, 0);
+    }
+  }
+}
+
+TEST_F(SdlMediaControlTest, APlayWaitingForTheSoundThreadReadsPlayingUntilItHasPlayed) {
+  const double length = 0.3;
+  std::string wave = Write("ir_end.wav", ToneWave(length, 440));
+  auto media = Start();
+  // First with the file not read yet, then read but with the play queued.
+  for (bool read : {false, true}) {
+    SCOPED_TRACE(read ? "file read" : "file not read yet");
+    Clock::time_point released;
+    {
+      Gate gate(*audio_);
+      if (!read) media->Send("open " + wave);
+      media->Send("seek " + wave + " to start");
+      media->Send("play " + wave);
+      Wait(length + 0.2);  // longer than the piece, which has not begun
+      EXPECT_EQ(media->Send("status " + wave + " mode"), "playing");
+      released = Clock::now();
+    }
+    // Its time runs from the real start; it ends on time from there.
+    while (media->Send("status " + wave + " mode") == "playing" && Clock::now() - released < kHangLimit) Wait(0.02);
+    EXPECT_EQ(media->Send("status " + wave + " mode"), "stopped");
+    EXPECT_GE(std::chrono::duration<double>(Clock::now() - released).count(), length - 0.05);
+  }
+  EXPECT_GT(Peak(Finish(media)), 4000);
+}
+
+TEST_F(SdlMediaControlTest, CommandsSentBeforeTheSoundThreadStartsPlayOnceItHas) {
+  std::string tune = Write("flourish.mid", Tune({60, 64, 67}, 0.2));
+  std::string wave = Write("ir_end.wav", ToneWave(0.3, 440));
+  output_ = UseDiskAudio(folder_);
+  audio_ = game::MakeSdlAudioDevice(game::SoundThreadStart::WhenAsked);
+  auto media = game::MakeSdlMediaControl(audio_);
+  media->Send("open " + tune);
+  media->Send("open " + wave);
+  media->Send("seek " + tune + " to start");
+  media->Send("play " + tune);
+  media->Send("seek " + wave + " to start");
+  media->Send("play " + wave);
+  Wait(0.7);  // longer than either: not begun, so still playing
+  EXPECT_EQ(media->Send("status " + tune + " mode"), "playing");
+  EXPECT_EQ(media->Send("status " + wave + " mode"), "playing");
+  EXPECT_FALSE(fs::exists(output_));
+  audio_->Start();
+  Wait(0.4);
+  auto samples = Finish(media);
+  EXPECT_GT(Peak(samples), 4000);
 }
 
 }  // namespace

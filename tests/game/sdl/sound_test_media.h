@@ -134,6 +134,7 @@ class TempFolder {
 // Points SDL at its disk driver; call before the audio device is made.
 inline fs::path UseDiskAudio(const TempFolder& folder) {
   fs::path file = folder.Path() / "output.raw";
+  fs::remove(file);  // an output never opened leaves no file, and no samples
   setenv("SDL_AUDIODRIVER", "disk", 1);
   setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
   return file;
@@ -144,7 +145,7 @@ inline std::vector<std::int16_t> ReadSamples(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
   std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   std::vector<std::int16_t> samples(bytes.size() / 2);
-  std::memcpy(samples.data(), bytes.data(), samples.size() * 2);
+  if (!samples.empty()) std::memcpy(samples.data(), bytes.data(), samples.size() * 2);
   return samples;
 }
 

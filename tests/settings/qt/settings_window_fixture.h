@@ -126,10 +126,12 @@ class SettingsWindowTest : public ::testing::Test {
     return count;
   }
 
-  // The largest board for the primary screen; the offscreen window has no frame.
-  static int ScreenCells(bool across) {
+  // The largest board for the primary screen, in a window with this frame.
+  int ScreenCells(bool across) const {
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    return std::max(((across ? screen.width() : screen.height()) - 64) / 32, 9);
+    const QSize frame = window_->frameGeometry().size() - window_->size();
+    return std::max(across ? (screen.width() - frame.width() - 64) / 32 : (screen.height() - frame.height() - 64) / 32,
+                    9);
   }
 
   tobrek::testing::TemporaryFolder temporary_{"settings-window"};

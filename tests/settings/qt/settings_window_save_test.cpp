@@ -227,5 +227,21 @@ TEST_F(SaveTest, EnterAndEscapeDoNothing) {
   EXPECT_FALSE(std::filesystem::exists(DataIni()));
 }
 
+TEST_F(SaveTest, EnterOnAFocusedButtonClicksIt) {
+  SettingsWindow& w = Open();
+  QApplication::setActiveWindow(&w);
+  w.Command2->setFocus();
+  QTest::keyClick(w.Command2, Qt::Key_Enter, Qt::KeypadModifier);
+  EXPECT_FALSE(w.isVisible()) << "keypad Enter on Cancel closes";
+  EXPECT_FALSE(std::filesystem::exists(DataIni()));
+
+  SettingsWindow& again = Open();
+  QApplication::setActiveWindow(&again);
+  again.Command1->setFocus();
+  QTest::keyClick(again.Command1, Qt::Key_Return);
+  EXPECT_EQ(ReadBytes(DataIni()), StoredBytes(kDefaultRecord)) << "Enter on OK saves";
+  EXPECT_FALSE(again.isVisible());
+}
+
 }  // namespace
 }  // namespace settings::testing

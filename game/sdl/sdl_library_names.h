@@ -1,0 +1,12 @@
+#pragma once
+// Which SDL2 and SDL2_mixer the sound thread loads; tests name missing ones.
+#include <string>
+
+namespace game {
+
+struct SdlLibraryNames {
+  std::string sdl = "libSDL2-2.0.so.0";
+  std::string mixer = "libSDL2_mixer-2.0.so.0";
+};
+
+}  // namespace game

@@ -1,0 +1,87 @@
+# Under a real window manager (openbox in an X server of this test's own):
+# both windows open with their whole frame centred, the largest board the
+# settings program offers fits the screen, and a screen scaled by a half
+# step shows crisp tiles at a whole-number scale, the title bar on screen.
+source "$(dirname "$0")/lib.sh"
+
+# An X server of our own: the window manager must not stay for other tests.
+Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3> "$E2E_ROOT/display" 2> "$E2E_ROOT/xvfb.log" &
+E2E_PIDS+=("$!")
+wait_until "the X server" test -s "$E2E_ROOT/display"
+export DISPLAY=":$(cat "$E2E_ROOT/display")"
+xdotool sleep 600 &
+E2E_PIDS+=("$!")
+openbox > "$E2E_ROOT/openbox.log" 2>&1 &
+E2E_PIDS+=("$!")
+wait_until "openbox" sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"'
+
+# frame_geometry WINDOW: prints "x y width height" of the frame around it.
+frame_geometry() {
+  local parent
+  parent=$(xwininfo -id "$1" -tree | awk '/Parent window id/ {print $4}')
+  xwininfo -id "$parent" | awk '/Absolute upper-left X:/ {x=$4} /Absolute upper-left Y:/ {y=$4}
+    /^  Width:/ {w=$2} /^  Height:/ {h=$2} END {print x, y, w, h}'
+}
+
+# expect_centred WINDOW NAME: the frame's middle is the screen's.
+expect_centred() {
+  local x y w h
+  read -r x y w h < <(frame_geometry "$1")
+  [ "$w" -gt 0 ] && [ "$h" -gt 0 ] || fail "no frame around $2"
+  expect_eq "$x $y" "$(( (1920 - w) / 2 )) $(( (1080 - h) / 2 ))" "frame of $2 (${w}x${h}) at"
+}
+
+echo "== the game's frame is centred"
+start_program Tobrek
+window=$(wait_window "$PID")
+wait_title "$window" "ゲームスタート"
+expect_centred "$window" "the game"
+kill "$PID"
+wait_exit "$PID"
+
+echo "== the settings program's frame is centred, and its largest board fits"
+start_program 設定
+window=$(wait_window "$PID")
+expect_centred "$window" "the settings window"
+settings_pid=$PID
+# The width bar has the focus: End takes it to its maximum, Tab moves on.
+xdotool windowactivate --sync "$window" key End Tab End
+sleep 0.3
+click "$window" $((32 + 40)) $((304 + 16))  # OK, and the game starts
+wait_exit "$settings_pid"
+wait_started "$E2E_BIN/Tobrek"
+window=$(wait_window "$PID")
+wait_title "$window" "ゲームスタート"
+read -r width height < <(window_size "$window")
+read -r x y w h < <(frame_geometry "$window")
+echo "largest board: client ${width}x${height}, frame ${w}x${h} at $x,$y"
+[ "$x" -ge 0 ] && [ "$y" -ge 0 ] && [ $((x + w)) -le 1920 ] && [ $((y + h)) -le 1080 ] ||
+  fail "the largest board's window (${w}x${h} at $x,$y) runs off the 1920 x 1080 screen"
+# And it is the largest: one more cell either way would not fit.
+[ $((w + 32)) -gt 1920 ] && [ $((h + 32)) -gt 1080 ] || fail "a larger board would have fitted (${w}x${h})"
+kill "$PID"
+wait_exit "$PID"
+rm "$E2E_BIN/Data.ini"
+
+echo "== at a screen scale of 1.5 the tiles are drawn at 2, crisp, the title bar on screen"
+echo "Xft.dpi: 144" | xrdb -merge
+start_program Tobrek
+window=$(wait_window "$PID")
+wait_title "$window" "ゲームスタート"
+expect_eq "$(window_size "$window")" "1152 1152" "client size at scale 2"
+read -r x y w h < <(frame_geometry "$window")
+[ "$y" -ge 0 ] && [ "$x" -ge 0 ] || fail "the frame starts at $x,$y, off the screen"
+shot=$(shoot "$window" tobrek-scaled)
+# The first cell's left border: two device pixels of the outer shade, two
+# of the inner, then the face; a fractional scale would smear them.
+for row in 80 100 120; do
+  outer=$(pixel "$shot" 64 "$row")
+  expect_eq "$(pixel "$shot" 65 "$row")" "$outer" "outer border at row $row"
+  inner=$(pixel "$shot" 66 "$row")
+  expect_eq "$(pixel "$shot" 67 "$row")" "$inner" "inner border at row $row"
+  [ "$outer" != "$inner" ] || fail "no two-shade border at row $row"
+  expect_eq "$(pixel "$shot" 68 "$row")" "$(pixel "$shot" 96 96)" "face after the border at row $row"
+done
+kill "$PID"
+wait_exit "$PID"
+echo "ok"

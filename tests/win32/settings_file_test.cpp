@@ -1,0 +1,269 @@
+// Data.ini through the Windows file calls: the presence test with the
+// entries' own attributes, wide folder names, the replacement that leaves
+// the old file whole on every failure, the write in place, and where the
+// user's own settings go.
+#include "common/settings_file.h"
+
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "common/settings_codec.h"
+#include "common/settings_file_system.h"
+#include "common/settings_location.h"
+#include "support/temporary_folder.h"
+
+namespace tobrek {
+namespace {
+
+using testing::NamesIn;
+using testing::ReadBytesFrom;
+using testing::TemporaryFolder;
+using testing::WriteBytesTo;
+
+std::vector<std::uint8_t> BytesOf(const SettingsRecord& record) {
+  return StoredTextToBytes(EncodeSettingsText(FormatSettingsRecord(record)));
+}
+
+const SettingsRecord kLongRecord{256, 256, 10, 999, false, 65025, 3, 1, 1};
+
+void SetAttributes(const std::filesystem::path& path, DWORD attributes) {
+  ASSERT_TRUE(SetFileAttributesW(path.c_str(), attributes)) << GetLastError();
+}
+
+// The file's identity on its volume: a file rewritten in place keeps it.
+std::uint64_t FileIndexOf(const std::filesystem::path& path) {
+  HANDLE file = CreateFileW(path.c_str(), FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                            OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  BY_HANDLE_FILE_INFORMATION info{};
+  const bool known = file != INVALID_HANDLE_VALUE && GetFileInformationByHandle(file, &info);
+  if (file != INVALID_HANDLE_VALUE) CloseHandle(file);
+  return known ? (std::uint64_t{info.nFileIndexHigh} << 32) | info.nFileIndexLow : 0;
+}
+
+class SettingsFileWin32Test : public ::testing::Test {
+ protected:
+  SettingsFileWin32Test() { std::filesystem::create_directory(Folder()); }
+  // Blanks and Japanese in the name: only wide paths get there whole.
+  std::filesystem::path Folder() const { return folder_.Path() / L"テスト フォルダ"; }
+  std::filesystem::path DataIni() const { return SettingsFilePath(Folder()); }
+
+  TemporaryFolder folder_{"tobrek-settings-win32"};
+};
+
+TEST_F(SettingsFileWin32Test, DefaultRecordIsWrittenAs208BytesAndReadBack) {
+  ASSERT_EQ(WriteSettingsFile(Folder(), SettingsRecord{}), SaveError::None);
+  EXPECT_EQ(ReadBytesFrom(DataIni()).size(), 208u);
+  EXPECT_EQ(ReadBytesFrom(DataIni()), BytesOf(SettingsRecord{}));
+  EXPECT_EQ(NamesIn(Folder()), std::vector<std::string>{"Data.ini"}) << "no temporary file stays";
+  EXPECT_TRUE(SettingsFilePresent(Folder()));
+  EXPECT_EQ(ReadSettingsFile(Folder()), SettingsRecord{});
+}
+
+TEST_F(SettingsFileWin32Test, ShorterRecordOverALongerOneLeavesNoOldByte) {
+  const SettingsRecord shorter{9, 9, 0, 0, true, 2, 1, 0, 0};
+  ASSERT_EQ(WriteSettingsFile(Folder(), kLongRecord), SaveError::None);
+  ASSERT_EQ(WriteSettingsFile(Folder(), shorter), SaveError::None);
+  EXPECT_EQ(ReadBytesFrom(DataIni()), BytesOf(shorter));
+  EXPECT_EQ(NamesIn(Folder()), std::vector<std::string>{"Data.ini"});
+}
+
+// Only an ordinary file spelled exactly "Data.ini" is the settings file.
+struct PresenceCase {
+  const char* name;
+  const wchar_t* fileName;
+  DWORD attributes;  // 0: a folder of that name
+  bool present;
+};
+
+class PresenceTest : public SettingsFileWin32Test, public ::testing::WithParamInterface<PresenceCase> {};
+
+TEST_P(PresenceTest, CountsOnlyAnOrdinaryFileOfTheExactName) {
+  const PresenceCase& c = GetParam();
+  const std::filesystem::path path = Folder() / c.fileName;
+  if (c.attributes == 0) {
+    std::filesystem::create_directory(path);
+  } else {
+    WriteBytesTo(path, BytesOf(SettingsRecord{}));
+    SetAttributes(path, c.attributes);
+  }
+  EXPECT_EQ(SettingsFilePresent(Folder()), c.present);
+  EXPECT_EQ(ReadSettingsFile(Folder()).has_value(), c.present);
+}
+
+INSTANTIATE_TEST_SUITE_P(Entries, PresenceTest,
+                         ::testing::Values(PresenceCase{"Ordinary", L"Data.ini", FILE_ATTRIBUTE_NORMAL, true},
+                                           PresenceCase{"Archived", L"Data.ini", FILE_ATTRIBUTE_ARCHIVE, true},
+                                           PresenceCase{"ReadOnly", L"Data.ini", FILE_ATTRIBUTE_READONLY, true},
+                                           PresenceCase{"Hidden", L"Data.ini", FILE_ATTRIBUTE_HIDDEN, false},
+                                           PresenceCase{"System", L"Data.ini", FILE_ATTRIBUTE_SYSTEM, false},
+                                           PresenceCase{"LowerCase", L"data.ini", FILE_ATTRIBUTE_NORMAL, false},
+                                           PresenceCase{"UpperCase", L"DATA.INI", FILE_ATTRIBUTE_NORMAL, false},
+                                           PresenceCase{"Folder", L"Data.ini", 0, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SettingsFileWin32Test, ReadingStopsAtTheSizeLimit) {
+  std::vector<std::uint8_t> bytes(kMaxSettingsFileBytes, 'A');
+  WriteBytesTo(DataIni(), bytes);
+  EXPECT_EQ(ReadFileBounded(DataIni(), kMaxSettingsFileBytes), bytes);
+  bytes.push_back('A');
+  WriteBytesTo(DataIni(), bytes);
+  EXPECT_FALSE(ReadFileBounded(DataIni(), kMaxSettingsFileBytes));
+  // A file past 4 GiB (sparse, so it costs no disk) must not be read.
+  HANDLE file =
+      CreateFileW(DataIni().c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  ASSERT_NE(file, INVALID_HANDLE_VALUE);
+  LARGE_INTEGER huge{.QuadPart = (LONGLONG{1} << 32) + 1};
+  EXPECT_TRUE(SetFilePointerEx(file, huge, nullptr, FILE_BEGIN) && SetEndOfFile(file));
+  CloseHandle(file);
+  EXPECT_FALSE(ReadSettingsFile(Folder()));
+}
+
+TEST_F(SettingsFileWin32Test, ReadOnlyFileIsRefusedAndUntouched) {
+  WriteBytesTo(DataIni(), BytesOf(kLongRecord));
+  SetAttributes(DataIni(), FILE_ATTRIBUTE_READONLY);
+  EXPECT_EQ(WriteSettingsFile(Folder(), SettingsRecord{}), SaveError::FileReadOnly);
+  EXPECT_EQ(ReadBytesFrom(DataIni()), BytesOf(kLongRecord));
+  EXPECT_EQ(NamesIn(Folder()), std::vector<std::string>{"Data.ini"});
+  SetAttributes(DataIni(), FILE_ATTRIBUTE_NORMAL);
+}
+
+TEST_F(SettingsFileWin32Test, NoFolderToWriteInIsRefused) {
+  const std::filesystem::path file = Folder() / "plain";
+  WriteBytesTo(file, {'x'});
+  for (const std::filesystem::path& folder : {Folder() / "nowhere", file}) {
+    EXPECT_FALSE(CanWriteFolder(folder)) << folder;
+    EXPECT_EQ(WriteSettingsFile(folder, SettingsRecord{}), SaveError::FolderNotWritable) << folder;
+  }
+  EXPECT_EQ(NamesIn(Folder()), std::vector<std::string>{"plain"});
+  EXPECT_TRUE(CanWriteFolder(Folder()));
+  EXPECT_EQ(NamesIn(Folder()), std::vector<std::string>{"plain"}) << "the probe leaves nothing behind";
+}
+
+TEST_F(SettingsFileWin32Test, FolderInPlaceOfDataIniIsNotReplaced) {
+  std::filesystem::create_directory(DataIni());
+  EXPECT_EQ(WriteSettingsFile(Folder(), SettingsRecord{}), SaveError::Other);
+  EXPECT_TRUE(std::filesystem::is_directory(DataIni()));
+}
+
+struct FaultCase {
+  const char* name;
+  SaveFault fault;
+  SaveError expected;
+};
+
+class InjectedFaultTest : public SettingsFileWin32Test, public ::testing::WithParamInterface<FaultCase> {};
+
+TEST_P(InjectedFaultTest, OldFileStaysByteForByte) {
+  WriteBytesTo(DataIni(), BytesOf(kLongRecord));
+  EXPECT_EQ(WriteSettingsFile(Folder(), SettingsRecord{}, GetParam().fault), GetParam().expected);
+  EXPECT_EQ(ReadBytesFrom(DataIni()), BytesOf(kLongRecord));
+  EXPECT_EQ(NamesIn(Folder()), std::vector<std::string>{"Data.ini"});
+}
+
+TEST_P(InjectedFaultTest, AbsentFileStaysAbsent) {
+  EXPECT_EQ(WriteSettingsFile(Folder(), SettingsRecord{}, GetParam().fault), GetParam().expected);
+  EXPECT_TRUE(NamesIn(Folder()).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, InjectedFaultTest,
+    ::testing::Values(
+        FaultCase{"CreateDenied", {SaveStep::CreateTemporary, ERROR_ACCESS_DENIED}, SaveError::FolderNotWritable},
+        FaultCase{
+            "CreateWriteProtected", {SaveStep::CreateTemporary, ERROR_WRITE_PROTECT}, SaveError::FolderNotWritable},
+        FaultCase{"CreateDiskFull", {SaveStep::CreateTemporary, ERROR_DISK_FULL}, SaveError::DiskFull},
+        FaultCase{"WriteDiskFull", {SaveStep::WriteBytes, ERROR_HANDLE_DISK_FULL}, SaveError::DiskFull},
+        FaultCase{"WriteDeviceError", {SaveStep::WriteBytes, ERROR_IO_DEVICE}, SaveError::Other},
+        FaultCase{"FlushDiskFull", {SaveStep::Flush, ERROR_DISK_FULL}, SaveError::DiskFull},
+        FaultCase{"ReplaceDenied", {SaveStep::Replace, ERROR_ACCESS_DENIED}, SaveError::FolderNotWritable},
+        FaultCase{"ReplaceHeldOpen", {SaveStep::Replace, ERROR_SHARING_VIOLATION}, SaveError::Other}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Where the folder takes no new file the save writes into Data.ini itself.
+TEST_F(SettingsFileWin32Test, WriteInPlaceKeepsTheFile) {
+  WriteBytesTo(DataIni(), BytesOf(kLongRecord));
+  const std::uint64_t before = FileIndexOf(DataIni());
+  ASSERT_EQ(OverwriteFileWith(DataIni(), BytesOf(SettingsRecord{}), std::nullopt), SaveError::None);
+  EXPECT_EQ(ReadBytesFrom(DataIni()), BytesOf(SettingsRecord{}));
+  EXPECT_EQ(FileIndexOf(DataIni()), before);
+}
+
+TEST_F(SettingsFileWin32Test, InterruptedWriteInPlaceLeavesAFileReadAsDamaged) {
+  WriteBytesTo(DataIni(), BytesOf(SettingsRecord{}));
+  const std::vector<std::uint8_t> full = BytesOf(kLongRecord);
+  EXPECT_EQ(OverwriteFileWith(DataIni(), full, SaveFault{SaveStep::WriteBytes, ERROR_DISK_FULL}), SaveError::DiskFull);
+  std::vector<std::uint8_t> torn(full.begin(), full.begin() + full.size() / 2);
+  torn.resize(full.size(), 0);
+  EXPECT_EQ(ReadBytesFrom(DataIni()), torn);
+  EXPECT_FALSE(ReadSettingsFile(Folder()));
+}
+
+TEST_F(SettingsFileWin32Test, WriteInPlaceNeverCreatesAFile) {
+  EXPECT_NE(OverwriteFileWith(DataIni(), BytesOf(SettingsRecord{}), std::nullopt), SaveError::None);
+  EXPECT_TRUE(NamesIn(Folder()).empty());
+}
+
+TEST_F(SettingsFileWin32Test, WhatStandsAtDataIniDecidesTheSave) {
+  SaveSite site = InspectSaveSite(Folder());
+  EXPECT_EQ(site.kind, SaveSite::Kind::Missing);
+  EXPECT_TRUE(site.folderWritable);
+
+  WriteBytesTo(DataIni(), BytesOf(SettingsRecord{}));
+  site = InspectSaveSite(Folder());
+  EXPECT_EQ(site.kind, SaveSite::Kind::File);
+  EXPECT_EQ(site.file, DataIni());
+  EXPECT_TRUE(site.folderWritable);
+  EXPECT_TRUE(site.fileWritable);
+
+  SetAttributes(DataIni(), FILE_ATTRIBUTE_READONLY);
+  EXPECT_FALSE(InspectSaveSite(Folder()).fileWritable);
+  SetAttributes(DataIni(), FILE_ATTRIBUTE_NORMAL);
+}
+
+TEST_F(SettingsFileWin32Test, UserFoldersAreMadeAndMustBeFolders) {
+  const std::filesystem::path user = Folder() / L"ユーザー" / L"tobrek";
+  ASSERT_EQ(MakePrivateFolders(user), SaveError::None);
+  EXPECT_TRUE(std::filesystem::is_directory(user));
+  EXPECT_EQ(MakePrivateFolders(user), SaveError::None) << "an existing folder is taken as it is";
+
+  WriteBytesTo(Folder() / "file", {'x'});
+  EXPECT_EQ(MakePrivateFolders(Folder() / "file" / "tobrek"), SaveError::FolderNotWritable);
+  EXPECT_EQ(MakePrivateFolders(Folder() / "file"), SaveError::FolderNotWritable);
+}
+
+TEST(UserSettingsFolderWin32Test, IsTobrekInTheRoamingApplicationData) {
+  EXPECT_EQ(UserSettingsFolder({.appData = L"C:\\Users\\花子\\AppData\\Roaming"}),
+            std::filesystem::path(L"C:\\Users\\花子\\AppData\\Roaming\\tobrek"));
+  EXPECT_EQ(UserSettingsFolder({.appData = L"AppData"}), std::filesystem::path()) << "not absolute";
+  EXPECT_EQ(UserSettingsFolder({}), std::filesystem::path());
+  // Linux's variables mean nothing here.
+  EXPECT_EQ(UserSettingsFolder({.home = "C:\\Users\\x", .configHome = "C:\\config"}), std::filesystem::path());
+}
+
+TEST(UserSettingsFolderWin32Test, ApplicationDataIsTakenWideFromTheEnvironment) {
+  const std::wstring old = _wgetenv(L"APPDATA") ? _wgetenv(L"APPDATA") : L"";
+  ASSERT_EQ(_wputenv_s(L"APPDATA", L"C:\\Users\\花子\\AppData\\Roaming"), 0);
+  EXPECT_EQ(ProcessSettingsEnvironment().appData, std::filesystem::path(L"C:\\Users\\花子\\AppData\\Roaming"));
+  _wputenv_s(L"APPDATA", old.c_str());
+}
+
+TEST_F(SettingsFileWin32Test, ReadOnlyProgramFolderSendsTheSaveToTheUsersFolder) {
+  // A program folder that takes no file cannot be made under Wine; a
+  // program folder that is a file stands in for it.
+  WriteBytesTo(Folder() / "programs", {'x'});
+  const SettingsEnvironment environment{.appData = Folder() / "Roaming"};
+  const SettingsPlace place = LocateSettings(Folder() / "programs", environment);
+  EXPECT_EQ(place.writeFolder, Folder() / "Roaming" / "tobrek");
+  EXPECT_TRUE(place.writeFolderIsUsers);
+  ASSERT_EQ(SaveSettings(place, SettingsRecord{}), SaveError::None);
+  EXPECT_EQ(LocateSettings(Folder() / "programs", environment).readFolder, Folder() / "Roaming" / "tobrek");
+  EXPECT_EQ(LocateSettings(Folder(), environment), (SettingsPlace{Folder(), Folder()})) << "a writable folder";
+}
+
+}  // namespace
+}  // namespace tobrek
