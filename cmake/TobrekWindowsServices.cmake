@@ -78,21 +78,14 @@ target_link_libraries(tobrek_win32_sound PUBLIC tobrek_win32 winmm)
 add_library(tobrek_win32_launcher STATIC settings/win32/process_launcher.cpp)
 target_include_directories(tobrek_win32_launcher PUBLIC ${CMAKE_SOURCE_DIR})
 
-# The core's sound order, here for the tests of its Windows paths until the
-# Windows programs bring the core along.
-if(NOT TARGET tobrek_game_sound)
-  add_library(tobrek_game_sound STATIC game/sound/game_sound.cpp common/directory_lookup.cpp)
-  target_link_libraries(tobrek_game_sound PUBLIC tobrek_board)
-endif()
-
 # ---- tests, run under Wine like the others
 set(win32_tests ${CMAKE_SOURCE_DIR}/tests/win32)
 tobrek_windows_test(${win32_tests}/game/win32_media_control_test.cpp unit tobrek_win32_sound)
 tobrek_windows_test(${win32_tests}/game/win32_wave_player_test.cpp unit tobrek_win32_sound)
 tobrek_windows_test(${win32_tests}/game/windows_folder_test.cpp unit tobrek_win32_sound tobrek_game_sound)
 # They play and open the explosion the build made.
-add_dependencies(win32_media_control_test tobrek_game_resources)
-add_dependencies(win32_wave_player_test tobrek_game_resources)
+add_dependencies(game_win32_media_control_test tobrek_game_resources)
+add_dependencies(game_win32_wave_player_test tobrek_game_resources)
 
 # The launcher starts a probe that stands in for the game.
 add_executable(launch_probe ${win32_tests}/settings/launch_probe.cpp)
@@ -100,10 +93,10 @@ target_link_libraries(launch_probe PRIVATE tobrek_win32 shell32)
 set_target_properties(launch_probe PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
 tobrek_windows_program(launch_probe)
 tobrek_windows_test(${win32_tests}/settings/process_launcher_test.cpp unit tobrek_win32_launcher tobrek_win32)
-add_dependencies(process_launcher_test launch_probe)
+add_dependencies(settings_process_launcher_test launch_probe)
 
 # Each program's resources, linked into a test of their own.
 tobrek_windows_test(${win32_tests}/resources/game_resources_test.cpp unit tobrek_game_resources tobrek_win32)
 tobrek_windows_test(${win32_tests}/resources/settings_resources_test.cpp unit tobrek_settings_resources tobrek_win32)
 # The wave reader of the Linux build's sound tests; its media folder is not used here.
-target_compile_definitions(game_resources_test PRIVATE TOBREK_MEDIA_DIR="")
+target_compile_definitions(resources_game_resources_test PRIVATE TOBREK_MEDIA_DIR="")
