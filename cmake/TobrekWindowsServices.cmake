@@ -100,3 +100,6 @@ tobrek_windows_test(${win32_tests}/resources/game_resources_test.cpp unit tobrek
 tobrek_windows_test(${win32_tests}/resources/settings_resources_test.cpp unit tobrek_settings_resources tobrek_win32)
 # The wave reader of the Linux build's sound tests; its media folder is not used here.
 target_compile_definitions(resources_game_resources_test PRIVATE TOBREK_MEDIA_DIR="")
+
+# ---- the programs' zip archive
+include(${CMAKE_SOURCE_DIR}/cmake/TobrekWindowsZip.cmake)

@@ -2,6 +2,7 @@
 # holding copies of the programs (so Data.ini lands there), a link to the
 # data folder beside them, and a home with an empty desktop.
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/../support/settings_bytes.sh"
 
 : "${TOBREK_BINARY_DIR:?run through ctest}"
 : "${DISPLAY:?the end-to-end tests need an X server; scripts/test starts one}"
@@ -159,20 +160,6 @@ wait_started() {
     sleep 0.1
   done
   fail "$1 was not started"
-}
-
-# settings_bytes LINE...: prints the stored form of the settings record
-# made of LINEs: each character as four upper-case hex digits of 0xFFFF
-# minus its code, all joined, the whole reversed, in UTF-16LE.
-settings_bytes() {
-  local text="" line hex="" stored="" code k
-  for line in "$@"; do text+="${text:+$'\r\n'}$line"; done
-  for ((k = 0; k < ${#text}; k++)); do
-    printf -v code '%d' "'${text:k:1}"
-    printf -v hex '%s%04X' "$hex" $((0xFFFF - code))
-  done
-  for ((k = ${#hex} - 1; k >= 0; k--)); do stored+=${hex:k:1}; done
-  for ((k = 0; k < ${#stored}; k++)); do printf '%s\0' "${stored:k:1}"; done
 }
 
 # write_settings WIDTH HEIGHT HINTS TIME MINES STYLE LAUNCH MUTE: Data.ini
