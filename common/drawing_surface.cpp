@@ -1,6 +1,18 @@
 #include "common/drawing_surface.h"
 
+#include <algorithm>
+
 namespace tobrek {
+
+Box BoundsOf(const std::vector<Point>& points) {
+  if (points.empty()) return {};
+  Box bounds{points.front().x, points.front().y, points.front().x, points.front().y};
+  for (const Point& point : points) {
+    bounds = {std::min(bounds.left, point.x), std::min(bounds.top, point.y), std::max(bounds.right, point.x),
+              std::max(bounds.bottom, point.y)};
+  }
+  return bounds;
+}
 
 void DrawingSurface::DrawEdge(Box box, EdgeKind kind, const SystemColours& colours) {
   if (box.Width() < 4 || box.Height() < 4) return;

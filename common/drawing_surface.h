@@ -44,6 +44,26 @@ struct Box {
   bool operator==(const Box&) const = default;
 };
 
+// The smallest box touching every point; a single point makes a box of
+// no size.
+Box BoundsOf(const std::vector<Point>& points);
+
+// What a figure drawn with a pen of this width may touch around the box
+// of its points.
+constexpr Box GrownByPen(Box box, int penWidth) {
+  const int reach = (penWidth + 1) / 2 + 1;
+  return {box.left - reach, box.top - reach, box.right + reach, box.bottom + reach};
+}
+
+// Where a window of this outer size goes to stand in the middle of
+// `screen`; one larger than the screen keeps its top-left corner, and so
+// its title bar, on it.
+constexpr Point CentredIn(Box screen, int width, int height) {
+  const int left = screen.left + (screen.Width() - width) / 2;
+  const int top = screen.top + (screen.Height() - height) / 2;
+  return {left > screen.left ? left : screen.left, top > screen.top ? top : screen.top};
+}
+
 enum class EdgeKind { Raised, Sunken };
 
 class DrawingSurface {

@@ -22,12 +22,6 @@ QPen PlainPen(Rgb colour, int width) {
   return pen;
 }
 
-// What a pen of this width may touch around a figure's points.
-Box Around(Box box, int penWidth) {
-  const int reach = (penWidth + 1) / 2 + 1;
-  return {box.left - reach, box.top - reach, box.right + reach, box.bottom + reach};
-}
-
 // The surface a block comes from: a program's surfaces all come from its
 // one platform, and a check per tile would cost as much as the copy.
 const QImageSurface& SameKind(const DrawingSurface& source) { return static_cast<const QImageSurface&>(source); }
@@ -109,14 +103,9 @@ void QImageSurface::Polygon(const std::vector<Point>& points, Rgb fill, Rgb pen,
   painter.setPen(PlainPen(pen, penWidth));
   painter.setBrush(ToQColor(fill));
   QPolygon polygon;
-  Box bounds{points.front().x, points.front().y, points.front().x, points.front().y};
-  for (const Point& point : points) {
-    polygon << QPoint(point.x, point.y);
-    bounds = {std::min(bounds.left, point.x), std::min(bounds.top, point.y), std::max(bounds.right, point.x),
-              std::max(bounds.bottom, point.y)};
-  }
+  for (const Point& point : points) polygon << QPoint(point.x, point.y);
   painter.drawPolygon(polygon, Qt::OddEvenFill);
-  MarkChanged(Around(bounds, penWidth));
+  MarkChanged(GrownByPen(BoundsOf(points), penWidth));
 }
 
 void QImageSurface::Line(Point from, Point to, Rgb pen, int penWidth) {
@@ -124,8 +113,7 @@ void QImageSurface::Line(Point from, Point to, Rgb pen, int penWidth) {
   QPainter painter(&image_);
   painter.setPen(PlainPen(pen, penWidth));
   painter.drawLine(QPoint(from.x, from.y), QPoint(to.x, to.y));
-  const Box bounds{std::min(from.x, to.x), std::min(from.y, to.y), std::max(from.x, to.x), std::max(from.y, to.y)};
-  MarkChanged(Around(bounds, penWidth));
+  MarkChanged(GrownByPen(BoundsOf({from, to}), penWidth));
 }
 
 void QImageSurface::DrawText(Point at, const std::string& text, const FontSpec& font, Rgb colour) {

@@ -108,9 +108,9 @@ void SurfaceWindow::CenterOnPrimaryScreen() {
   const QMargins frame = Frame();
   const QSize outer = size().grownBy(frame);
   centredWithoutFrame_ = frame.isNull() && !isVisible();
-  // A window larger than the screen keeps its title bar on it.
-  const QPoint frameTopLeft(std::max(area.x(), area.x() + (area.width() - outer.width()) / 2),
-                            std::max(area.y(), area.y() + (area.height() - outer.height()) / 2));
+  const Point centred = CentredIn({area.left(), area.top(), area.left() + area.width(), area.top() + area.height()},
+                                  outer.width(), outer.height());
+  const QPoint frameTopLeft(centred.x, centred.y);
   // The client's place, not the frame's: once the window manager has told
   // its frame, that is the place every platform takes alike.
   setGeometry(QRect(frameTopLeft + QPoint(frame.left(), frame.top()), size()));

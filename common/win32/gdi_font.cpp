@@ -1,17 +1,18 @@
 #include "common/win32/gdi_font.h"
 
-#include <cmath>
+#include "common/win32/wide_text.h"
 
 namespace tobrek::win32 {
 
-int PointsToPixels(double points) { return static_cast<int>(std::lround(points * 96.0 / 72.0)); }
-
-GdiFont::GdiFont(double points, bool bold)
-    // A negative height asks for the character height, not the cell height.
-    : font_(CreateFontW(-PointsToPixels(points), 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE,
+GdiFont::GdiFont(const FontSpec& font)
+    : spec_(font),
+      // A negative height asks for the character height, not the cell height.
+      font_(CreateFontW(-font.pixelSize, 0, 0, 0, font.bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE,
                         SHIFTJIS_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                        FIXED_PITCH | FF_MODERN, kGothicFace)) {}
+                        FIXED_PITCH | FF_MODERN, WideFromUtf8(font.face).c_str())) {}
 
-GdiFont::~GdiFont() { DeleteObject(font_); }
+GdiFont::~GdiFont() {
+  if (font_) DeleteObject(font_);
+}
 
 }  // namespace tobrek::win32

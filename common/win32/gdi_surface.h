@@ -1,51 +1,63 @@
 #pragma once
-// An off-screen picture with the GDI drawing operations both programs paint
-// with: a 32-bit top-down DIB section selected into a memory DC. Boxes run
-// from (left, top) up to but not including (right, bottom), as in GDI.
-#include <windows.h>
-
+// The drawing surface on GDI: a 32-bit top-down DIB section selected into
+// a memory DC, painted with GDI's own calls. Boxes run from (left, top) up
+// to but not including (right, bottom), as in GDI.
 #include <cstdint>
-#include <string_view>
+#include <memory>
 
+#include "common/drawing_surface.h"
 #include "common/win32/gdi_font.h"
+#include "common/win32/windows_api.h"
 
 namespace tobrek::win32 {
 
-class GdiSurface {
+constexpr COLORREF ToColorRef(Rgb colour) { return RGB(colour.red, colour.green, colour.blue); }
+constexpr Rgb FromColorRef(COLORREF colour) { return {GetRValue(colour), GetGValue(colour), GetBValue(colour)}; }
+
+class GdiSurface final : public DrawingSurface {
  public:
   // Throws std::bad_alloc when GDI cannot make a picture of that size.
-  GdiSurface(int width, int height, COLORREF background);
-  ~GdiSurface();
+  GdiSurface(int width, int height, Rgb background);
+  ~GdiSurface() override;
   GdiSurface(const GdiSurface&) = delete;
   GdiSurface& operator=(const GdiSurface&) = delete;
 
-  int Width() const { return width_; }
-  int Height() const { return height_; }
   HDC Dc() const { return dc_; }
-  // CLR_INVALID outside the picture, as GetPixel answers.
-  COLORREF Pixel(int x, int y) const;
 
-  void FillRect(int left, int top, int right, int bottom, COLORREF color);
-  // A box filled with `fill` inside a one-pixel outline.
-  void Rectangle(int left, int top, int right, int bottom, COLORREF fill, COLORREF outline);
-  void Ellipse(int left, int top, int right, int bottom, COLORREF fill, COLORREF outline);
-  // Text with its top-left corner at (x, y), background untouched.
-  void DrawText(int x, int y, std::wstring_view text, const GdiFont& font, COLORREF color);
+  int Width() const override { return width_; }
+  int Height() const override { return height_; }
+  // Black outside the picture.
+  Rgb Pixel(int x, int y) const override;
+  void Resize(int width, int height) override;
+  void FillRect(Box box, Rgb colour) override;
+  void Rectangle(Box box, Rgb fill, Rgb outline) override;
+  void Ellipse(Box box, Rgb fill, Rgb outline) override;
+  void Polygon(const std::vector<Point>& points, Rgb fill, Rgb pen, int penWidth) override;
+  void Line(Point from, Point to, Rgb pen, int penWidth) override;
+  void DrawText(Point at, const std::string& text, const FontSpec& font, Rgb colour) override;
+  void CopyFrom(const DrawingSurface& source, Box from, Point to) override;
+  void BlendFrom(const DrawingSurface& source, Box from, Point to, int alpha) override;
 
   // Copies the part of the picture inside `area` to the same place of `target`.
   void CopyTo(HDC target, const RECT& area) const;
 
  private:
+  // A DIB section of this size in `dc_`, filled with the background.
+  void MakePicture(int width, int height);
   // Selects a pen and a brush for one drawing call, and puts the old ones back.
   template <typename Draw>
-  void WithPenAndBrush(COLORREF pen, COLORREF brush, Draw draw);
+  void WithPenAndBrush(Rgb pen, int penWidth, Rgb brush, Draw draw);
+  const GdiFont& FontFor(const FontSpec& font);
 
-  int width_;
-  int height_;
+  Rgb background_;
+  int width_ = 0;
+  int height_ = 0;
   HDC dc_ = nullptr;
   HBITMAP bitmap_ = nullptr;
   HGDIOBJ oldBitmap_ = nullptr;
   const std::uint32_t* bits_ = nullptr;
+  // The last font asked for: captions come in runs of one font.
+  std::unique_ptr<GdiFont> font_;
 };
 
 }  // namespace tobrek::win32

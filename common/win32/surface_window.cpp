@@ -1,14 +1,20 @@
 #include "common/win32/surface_window.h"
 
+#include <algorithm>
 #include <string>
 #include <system_error>
+
+#include "common/win32/message_loop.h"
+#include "common/win32/wide_text.h"
+#include "resources/win32/resource_ids.h"
 
 namespace tobrek::win32 {
 namespace {
 
 constexpr wchar_t kClassName[] = L"TobrekSurfaceWindow";
-// Caption and close box, no resizing, no minimise or maximise box.
-constexpr DWORD kStyle = WS_CAPTION | WS_SYSMENU;
+// Caption and close box, no resizing, no minimise or maximise box; the
+// children are not painted over.
+constexpr DWORD kStyle = WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
 constexpr DWORD kExStyle = WS_EX_DLGMODALFRAME;
 
 void RegisterWindowClass(WNDPROC procedure) {
@@ -18,22 +24,40 @@ void RegisterWindowClass(WNDPROC procedure) {
     windowClass.lpfnWndProc = procedure;
     windowClass.hInstance = GetModuleHandleW(nullptr);
     windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    // The program's own icon, where its resources carry one.
+    windowClass.hIcon = LoadIconW(windowClass.hInstance, MAKEINTRESOURCEW(TOBREK_PROGRAM_ICON));
     windowClass.lpszClassName = kClassName;
     return RegisterClassExW(&windowClass) != 0;
   }();
   if (!registered) throw std::system_error(static_cast<int>(GetLastError()), std::system_category());
 }
 
-}  // namespace
-
-SurfaceWindow::SurfaceWindow(int clientWidth, int clientHeight, COLORREF background)
-    : surface_(clientWidth, clientHeight, background) {
-  RegisterWindowClass(&SurfaceWindow::Procedure);
-  // The outer size that leaves exactly the asked client area inside the frame.
+// The outer size that leaves exactly this client area inside the frame.
+SIZE OuterSize(int clientWidth, int clientHeight) {
   RECT outer{0, 0, clientWidth, clientHeight};
   AdjustWindowRectEx(&outer, kStyle, FALSE, kExStyle);
-  window_ = CreateWindowExW(kExStyle, kClassName, L"", kStyle, CW_USEDEFAULT, CW_USEDEFAULT, outer.right - outer.left,
-                            outer.bottom - outer.top, nullptr, nullptr, GetModuleHandleW(nullptr), this);
+  return {outer.right - outer.left, outer.bottom - outer.top};
+}
+
+Rgb SystemColour(int index) { return FromColorRef(GetSysColor(index)); }
+
+}  // namespace
+
+SystemColours DesktopColours() {
+  return LegibleColours({.face = SystemColour(COLOR_3DFACE),
+                         .light = SystemColour(COLOR_3DLIGHT),
+                         .highlight = SystemColour(COLOR_3DHIGHLIGHT),
+                         .shadow = SystemColour(COLOR_3DSHADOW),
+                         .darkShadow = SystemColour(COLOR_3DDKSHADOW),
+                         .text = SystemColour(COLOR_WINDOWTEXT)});
+}
+
+SurfaceWindow::SurfaceWindow(int clientWidth, int clientHeight, Rgb background)
+    : surface_(clientWidth, clientHeight, background) {
+  RegisterWindowClass(&SurfaceWindow::Procedure);
+  const SIZE outer = OuterSize(clientWidth, clientHeight);
+  window_ = CreateWindowExW(kExStyle, kClassName, L"", kStyle, CW_USEDEFAULT, CW_USEDEFAULT, outer.cx, outer.cy,
+                            nullptr, nullptr, GetModuleHandleW(nullptr), this);
   if (!window_) throw std::system_error(static_cast<int>(GetLastError()), std::system_category());
 }
 
@@ -41,7 +65,54 @@ SurfaceWindow::~SurfaceWindow() {
   if (window_) DestroyWindow(window_);
 }
 
-void SurfaceWindow::SetCaption(std::wstring_view caption) { SetWindowTextW(window_, std::wstring(caption).c_str()); }
+std::unique_ptr<DrawingSurface> SurfaceWindow::NewPicture(int width, int height, Rgb background) {
+  return std::make_unique<GdiSurface>(width, height, background);
+}
+
+void SurfaceWindow::SetTitle(const std::string& title) { SetWindowTextW(window_, WideFromUtf8(title).c_str()); }
+
+void SurfaceWindow::SetClientSize(int width, int height) {
+  surface_.Resize(width, height);
+  const SIZE outer = OuterSize(width, height);
+  SetWindowPos(window_, nullptr, 0, 0, outer.cx, outer.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void SurfaceWindow::SetEnabled(bool enabled) { EnableWindow(window_, enabled ? TRUE : FALSE); }
+
+void SurfaceWindow::Refresh() {
+  const Box changed = surface_.TakeChanged();
+  if (changed.Empty() || !window_) return;
+  const RECT area{changed.left, changed.top, changed.right, changed.bottom};
+  RedrawWindow(window_, &area, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+}
+
+void SurfaceWindow::ProcessPendingEvents() { DispatchPendingMessages(); }
+
+void SurfaceWindow::Pause(int milliseconds) { Sleep(static_cast<DWORD>(std::max(milliseconds, 0))); }
+
+ScreenMetrics SurfaceWindow::Screen() const {
+  // The whole primary screen, the task bar's part included.
+  ScreenMetrics screen{GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN), 96};
+  if (HDC dc = GetDC(nullptr)) {
+    screen.logicalDpi = GetDeviceCaps(dc, LOGPIXELSY);
+    ReleaseDC(nullptr, dc);
+  }
+  return screen;
+}
+
+int SurfaceWindow::FrameWidth() const { return OuterSize(0, 0).cx; }
+
+int SurfaceWindow::FrameHeight() const { return OuterSize(0, 0).cy; }
+
+void SurfaceWindow::ShowMessage(const std::string& text) {
+  std::wstring title(GetWindowTextLengthW(window_) + 1, L'\0');
+  title.resize(GetWindowTextW(window_, title.data(), static_cast<int>(title.size())));
+  MessageBoxW(window_, WideFromUtf8(text).c_str(), title.c_str(), MB_OK | MB_ICONWARNING);
+}
+
+void SurfaceWindow::Close() {
+  if (window_) DestroyWindow(window_);
+}
 
 void SurfaceWindow::CenterOnPrimaryMonitor() {
   MONITORINFO monitor{};
@@ -50,10 +121,9 @@ void SurfaceWindow::CenterOnPrimaryMonitor() {
   RECT frame{};
   GetWindowRect(window_, &frame);
   const RECT& area = monitor.rcMonitor;
-  const int width = frame.right - frame.left;
-  const int height = frame.bottom - frame.top;
-  SetWindowPos(window_, nullptr, area.left + (area.right - area.left - width) / 2,
-               area.top + (area.bottom - area.top - height) / 2, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  const Point at =
+      CentredIn({area.left, area.top, area.right, area.bottom}, frame.right - frame.left, frame.bottom - frame.top);
+  SetWindowPos(window_, nullptr, at.x, at.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void SurfaceWindow::Show() {
@@ -61,7 +131,41 @@ void SurfaceWindow::Show() {
   UpdateWindow(window_);
 }
 
-void SurfaceWindow::Refresh() { RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW); }
+HWND SurfaceWindow::CreateChild(const wchar_t* className, const std::wstring& text, DWORD style, Box box,
+                                ChildControl& control, bool beneath) {
+  const int id = nextChildId_++;
+  HWND child = CreateWindowExW(0, className, text.c_str(), WS_CHILD | WS_VISIBLE | style, box.left, box.top,
+                               box.Width(), box.Height(), window_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+                               GetModuleHandleW(nullptr), nullptr);
+  if (!child) throw std::system_error(static_cast<int>(GetLastError()), std::system_category());
+  children_[child] = &control;
+  if (beneath) beneath_.push_back(child);
+  for (HWND under : beneath_) {
+    if (IsWindow(under)) SetWindowPos(under, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  }
+  return child;
+}
+
+void SurfaceWindow::ForgetChild(HWND child) {
+  children_.erase(child);
+  std::erase(beneath_, child);
+}
+
+UINT_PTR SurfaceWindow::AddTimer(std::function<void()> tick) {
+  const UINT_PTR id = nextTimerId_++;
+  timers_[id] = std::move(tick);
+  return id;
+}
+
+void SurfaceWindow::SetFocusedChild(HWND child) {
+  focused_ = child;
+  SetFocus(child);
+}
+
+ChildControl* SurfaceWindow::ChildOf(LPARAM lParam) const {
+  const auto found = children_.find(reinterpret_cast<HWND>(lParam));
+  return found == children_.end() ? nullptr : found->second;
+}
 
 LRESULT CALLBACK SurfaceWindow::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_NCCREATE) {
@@ -80,10 +184,36 @@ LRESULT SurfaceWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_PAINT:
       Paint();
       return 0;
+    case WM_COMMAND:
+      if (ChildControl* child = ChildOf(lParam)) child->Command(HIWORD(wParam));
+      return 0;
+    case WM_VSCROLL:
+      if (ChildControl* child = ChildOf(lParam)) child->Scroll(LOWORD(wParam));
+      return 0;
+    case WM_ACTIVATE:
+      // The window itself would take the focus: it stays with the control
+      // that had it.
+      if (LOWORD(wParam) == WA_INACTIVE) {
+        const HWND focus = GetFocus();
+        if (focus && IsChild(window_, focus)) focused_ = focus;
+      } else if (focused_ && IsWindow(focused_)) {
+        SetFocus(focused_);
+        return 0;
+      }
+      return DefWindowProcW(window_, message, wParam, lParam);
+    case WM_TIMER: {
+      // A copy: the tick may stop its own timer.
+      const auto found = timers_.find(wParam);
+      if (found != timers_.end()) std::function<void()>(found->second)();
+      return 0;
+    }
     case WM_NCDESTROY: {
       const LRESULT result = DefWindowProcW(window_, message, wParam, lParam);
       SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
       window_ = nullptr;
+      children_.clear();
+      beneath_.clear();
+      focused_ = nullptr;
       PostQuitMessage(0);
       return result;
     }

@@ -2,40 +2,86 @@
 // A top-level window with a fixed dialog border (caption and close box
 // only) whose client area shows a persistent off-screen picture: all
 // drawing goes into the picture, and a repaint or a refresh shows it, so
-// nothing is lost when the window is covered. Each program has one such
-// window; closing it ends the program's message loop.
-#include <windows.h>
+// nothing is lost when the window is covered. It is the Windows side of
+// the core's window; each program's window adds its controls, made through
+// it so that their messages reach them, and routes its events to its core.
+// Closing the window ends the program's message loop.
+#include <functional>
+#include <map>
+#include <vector>
 
-#include <string_view>
-
+#include "common/win32/child_control.h"
 #include "common/win32/gdi_surface.h"
+#include "common/win32/windows_api.h"
+#include "common/window.h"
 
 namespace tobrek::win32 {
 
-class SurfaceWindow {
+// The desktop's colours for tiles and captions, legible on a dark desktop too.
+SystemColours DesktopColours();
+
+class SurfaceWindow : public tobrek::Window {
  public:
-  SurfaceWindow(int clientWidth, int clientHeight, COLORREF background);
-  ~SurfaceWindow();
+  SurfaceWindow(int clientWidth, int clientHeight, Rgb background);
+  ~SurfaceWindow() override;
   SurfaceWindow(const SurfaceWindow&) = delete;
   SurfaceWindow& operator=(const SurfaceWindow&) = delete;
 
+  // Null once the window is closed.
   HWND Handle() const { return window_; }
-  GdiSurface& Surface() { return surface_; }
 
-  void SetCaption(std::wstring_view caption);
-  // Puts the window, frame included, in the middle of the primary monitor.
+  GdiSurface& Surface() override { return surface_; }
+  std::unique_ptr<DrawingSurface> NewPicture(int width, int height, Rgb background) override;
+  SystemColours Colours() const override { return DesktopColours(); }
+  void SetTitle(const std::string& title) override;
+  void SetClientSize(int width, int height) override;
+  void SetEnabled(bool enabled) override;
+  void Refresh() override;
+  void ProcessPendingEvents() override;
+  void Pause(int milliseconds) override;
+  ScreenMetrics Screen() const override;
+  int FrameWidth() const override;
+  int FrameHeight() const override;
+  void ShowMessage(const std::string& text) override;
+  void Close() override;
+
+  // Puts the window, frame included, in the middle of the primary screen,
+  // never above or left of its top-left corner.
   void CenterOnPrimaryMonitor();
   void Show();
-  // Shows the picture on screen before returning.
-  void Refresh();
+
+  // A child window of the client area whose messages go to `control`.
+  // Children follow each other in the order they are made, which is the
+  // order of the Tab key; one made `beneath` stays under all the others,
+  // so that it never paints over them (a frame round some of them).
+  HWND CreateChild(const wchar_t* className, const std::wstring& text, DWORD style, Box box, ChildControl& control,
+                   bool beneath = false);
+  void ForgetChild(HWND child);
+  // A timer's ticks, by its identifier.
+  UINT_PTR AddTimer(std::function<void()> tick);
+  void RemoveTimer(UINT_PTR id) { timers_.erase(id); }
+  // Gives a child the keyboard focus, and gives it back to it whenever the
+  // window is activated again.
+  void SetFocusedChild(HWND child);
+
+ protected:
+  // A program's window takes the messages it handles itself and leaves
+  // the others to this one.
+  virtual LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
 
  private:
   static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-  LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
   void Paint();
+  ChildControl* ChildOf(LPARAM lParam) const;
 
   GdiSurface surface_;
   HWND window_ = nullptr;
+  std::map<HWND, ChildControl*> children_;
+  std::vector<HWND> beneath_;
+  std::map<UINT_PTR, std::function<void()>> timers_;
+  int nextChildId_ = 100;  // clear of IDOK and IDCANCEL, which mean nothing here
+  UINT_PTR nextTimerId_ = 1;
+  HWND focused_ = nullptr;
 };
 
 }  // namespace tobrek::win32

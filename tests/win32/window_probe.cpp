@@ -11,6 +11,7 @@
 #include <fstream>
 
 #include "common/executable_path.h"
+#include "common/win32/message_loop.h"
 #include "common/win32/surface_window.h"
 
 namespace {
@@ -24,11 +25,11 @@ void WriteOwnPath(const wchar_t* file) {
 // A yellow outline just inside the client area's edges shows where the
 // client area lies; inside it the black fill, a red disc and a black text
 // on a grey box.
-void Draw(tobrek::win32::GdiSurface& surface) {
-  surface.Rectangle(0, 0, surface.Width(), surface.Height(), RGB(0, 0, 0), RGB(255, 255, 0));
-  surface.Ellipse(20, 40, 140, 200, RGB(255, 0, 0), RGB(255, 0, 0));
-  surface.Rectangle(160, 40, 300, 120, RGB(192, 192, 192), RGB(128, 128, 128));
-  surface.DrawText(176, 64, L"ゲーム", tobrek::win32::GdiFont(12), RGB(0, 0, 0));
+void Draw(tobrek::DrawingSurface& surface) {
+  surface.Rectangle({0, 0, surface.Width(), surface.Height()}, tobrek::kBlack, {255, 255, 0});
+  surface.Ellipse({20, 40, 140, 200}, {255, 0, 0}, {255, 0, 0});
+  surface.Rectangle({160, 40, 300, 120}, {192, 192, 192}, {128, 128, 128});
+  surface.DrawText({176, 64}, "ゲーム", tobrek::GothicFont(12), tobrek::kBlack);
 }
 
 }  // namespace
@@ -39,16 +40,10 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   if (arguments && argumentCount > 1) WriteOwnPath(arguments[1]);
   LocalFree(arguments);
 
-  tobrek::win32::SurfaceWindow window(320, 240, RGB(0, 0, 0));
+  tobrek::win32::SurfaceWindow window(320, 240, tobrek::kBlack);
   Draw(window.Surface());
-  window.SetCaption(L"ゲームスタート");
+  window.SetTitle("ゲームスタート");
   window.CenterOnPrimaryMonitor();
   window.Show();
-
-  MSG message;
-  while (GetMessageW(&message, nullptr, 0, 0) > 0) {
-    TranslateMessage(&message);
-    DispatchMessageW(&message);
-  }
-  return 0;
+  return tobrek::win32::RunMessageLoop();
 }
