@@ -101,5 +101,17 @@ tobrek_windows_test(${win32_tests}/resources/settings_resources_test.cpp unit to
 # The wave reader of the Linux build's sound tests; its media folder is not used here.
 target_compile_definitions(resources_game_resources_test PRIVATE TOBREK_MEDIA_DIR="")
 
+# ---- Tobrek.exe: the game's window on the core, with its resources
+add_library(tobrek_game_win32 STATIC game/win32/game_window.cpp game/win32/mouse_buttons.cpp)
+target_link_libraries(tobrek_game_win32 PUBLIC tobrek_game_core tobrek_win32)
+add_executable(tobrek_game_program game/win32/main.cpp)
+target_link_libraries(tobrek_game_program PRIVATE tobrek_game_win32 tobrek_win32_sound tobrek_game_resources)
+set_target_properties(tobrek_game_program PROPERTIES OUTPUT_NAME Tobrek)
+tobrek_windows_program(tobrek_game_program)
+tobrek_windows_test(${win32_tests}/game/mouse_buttons_test.cpp unit tobrek_game_win32)
+tobrek_windows_test(${win32_tests}/game/game_window_test.cpp unit tobrek_game_win32)
+# The tile sheet on the GDI surface, held to the Qt build's expectations.
+tobrek_windows_test(${win32_tests}/game/gdi_tile_sheet_test.cpp unit tobrek_game_core tobrek_win32)
+
 # ---- the programs' zip archive
 include(${CMAKE_SOURCE_DIR}/cmake/TobrekWindowsZip.cmake)
