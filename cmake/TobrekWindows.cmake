@@ -134,3 +134,5 @@ endforeach()
 
 # ---- sound, resources, game launch and the zip archive: cmake/TobrekWindowsServices.cmake
 include(${CMAKE_SOURCE_DIR}/cmake/TobrekWindowsServices.cmake)
+# ---- 設定.exe: cmake/TobrekWindowsSettings.cmake
+include(${CMAKE_SOURCE_DIR}/cmake/TobrekWindowsSettings.cmake)

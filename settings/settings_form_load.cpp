@@ -6,6 +6,7 @@
 #include "common/settings_file.h"
 #include "common/settings_limits.h"
 #include "settings/settings_form.h"
+#include "settings/settings_layout.h"
 
 namespace settings {
 
@@ -111,7 +112,7 @@ void Form1::FrameMeasured() {
 }
 
 void Form1::RateLayout() {
-  Text5.SetGeometry({176, 96, 176 + 25, 96 + 33});
+  Text5.SetGeometry(layout::kText5Rate);
   EraseRect(134, 78, 244, 100);
   DrawCaption(138, 80, "爆弾の出現率");
   EraseRect(134, 98, 160, 122);
@@ -128,7 +129,7 @@ void Form1::RateLayout() {
 }
 
 void Form1::CountLayout() {
-  Text5.SetGeometry({152, 96, 152 + 49, 96 + 33});
+  Text5.SetGeometry(layout::kText5Count);
   EraseRect(134, 78, 244, 100);
   EraseRect(134, 98, 160, 122);
   DrawCaption(138, 80, "爆弾の数");

@@ -60,7 +60,31 @@ void Win32CheckBox::SetChecked(bool checked) {
 bool Win32CheckBox::IsChecked() const { return SendMessageW(Handle(), BM_GETCHECK, 0, 0) == BST_CHECKED; }
 
 Win32Frame::Win32Frame(SurfaceWindow& window, const std::string& caption, Box box)
-    : Win32Control(window, L"BUTTON", caption, BS_GROUPBOX | WS_CLIPSIBLINGS, box, true), origin_{box.left, box.top} {}
+    : Win32Control(window, L"BUTTON", caption, BS_GROUPBOX | WS_CLIPSIBLINGS, box, true),
+      origin_{box.left, box.top},
+      buttonProcedure_(reinterpret_cast<WNDPROC>(GetWindowLongPtrW(Handle(), GWLP_WNDPROC))) {
+  SetWindowLongPtrW(Handle(), GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+  SetWindowLongPtrW(Handle(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Win32Frame::Procedure));
+}
+
+Win32Frame::~Win32Frame() {
+  if (IsWindow(Handle())) SetWindowLongPtrW(Handle(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(buttonProcedure_));
+}
+
+LRESULT CALLBACK Win32Frame::Procedure(HWND frame, UINT message, WPARAM wParam, LPARAM lParam) {
+  const auto* self = reinterpret_cast<const Win32Frame*>(GetWindowLongPtrW(frame, GWLP_USERDATA));
+  if (message == WM_ERASEBKGND && self) {
+    self->PaintBackground(reinterpret_cast<HDC>(wParam));
+    return 1;
+  }
+  return CallWindowProcW(self->buttonProcedure_, frame, message, wParam, lParam);
+}
+
+void Win32Frame::PaintBackground(HDC dc) const {
+  RECT inside{};
+  GetClientRect(Handle(), &inside);
+  BitBlt(dc, 0, 0, inside.right, inside.bottom, window_.Surface().Dc(), origin_.x, origin_.y, SRCCOPY);
+}
 
 Box Win32Frame::Inside(Box box) const {
   return {origin_.x + box.left, origin_.y + box.top, origin_.x + box.right, origin_.y + box.bottom};

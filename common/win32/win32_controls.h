@@ -60,15 +60,21 @@ class Win32CheckBox : public Win32Control, public CheckBox {
 
 // A group-box frame, with or without a caption. The controls it holds are
 // the window's own, placed inside it: messages of a control go to its
-// parent, and a frame passes none on.
+// parent, and a frame passes none on. A group box paints only its lines
+// and caption; inside it shows the window's picture behind it.
 class Win32Frame : public Win32Control {
  public:
   Win32Frame(SurfaceWindow& window, const std::string& caption, Box box);
+  ~Win32Frame() override;
   // A box given relative to the frame's top-left corner, in the window.
   Box Inside(Box box) const;
 
  private:
+  static LRESULT CALLBACK Procedure(HWND frame, UINT message, WPARAM wParam, LPARAM lParam);
+  void PaintBackground(HDC dc) const;
+
   Point origin_;
+  WNDPROC buttonProcedure_;
 };
 
 }  // namespace tobrek::win32

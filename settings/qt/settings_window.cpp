@@ -3,6 +3,9 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QGroupBox>
+#include <utility>
+
+#include "settings/settings_layout.h"
 
 namespace settings {
 
@@ -75,35 +78,21 @@ SettingsWindow::SettingsWindow(SettingsServices services, MessageSink* messages,
 }
 
 void SettingsWindow::PlaceControls() {
-  Text1->setGeometry(40, 32, 33, 33);
-  VScroll1->setGeometry(72, 32, 17, 33);
-  Text2->setGeometry(40, 96, 33, 33);
-  VScroll2->setGeometry(72, 96, 17, 33);
-  Text3->setGeometry(40, 160, 33, 33);
-  VScroll3->setGeometry(72, 160, 17, 33);
-  Text4->setGeometry(152, 32, 49, 33);
-  VScroll4->setGeometry(200, 32, 17, 33);
-  // The count position; the layouts move it.
-  Text5->setGeometry(152, 96, 49, 33);
-  VScroll5->setGeometry(200, 96, 17, 33);
+  const std::pair<QWidget*, tobrek::Box> places[] = {
+      {Text1, layout::kText1},       {VScroll1, layout::kVScroll1}, {Text2, layout::kText2},
+      {VScroll2, layout::kVScroll2}, {Text3, layout::kText3},       {VScroll3, layout::kVScroll3},
+      {Text4, layout::kText4},       {VScroll4, layout::kVScroll4}, {Text5, layout::kText5Count},
+      {VScroll5, layout::kVScroll5}, {Frame1, layout::kFrame1},     {Option1, layout::kOption1},
+      {Option2, layout::kOption2},   {Frame2, layout::kFrame2},     {Option3, layout::kOption3},
+      {Option4, layout::kOption4},   {Option5, layout::kOption5},   {Check1, layout::kCheck1},
+      {Check2, layout::kCheck2},     {Command1, layout::kCommand1}, {Command2, layout::kCommand2}};
+  // The count position of Text5; the layouts move it. A frame's children
+  // stand relative to their frame, and Frame2's caption keeps the
+  // program's default font.
+  for (const auto& [widget, box] : places) widget->setGeometry(box.left, box.top, box.Width(), box.Height());
 
-  Frame1->setGeometry(128, 129, 113, 73);
-  Option1->setGeometry(8, 8, 97, 36);
-  Option2->setGeometry(8, 40, 81, 28);
-
-  // The frame's caption keeps the program's default font.
-  Frame2->setGeometry(16, 208, 225, 57);
-  Option3->setGeometry(16, 24, 57, 20);
-  Option4->setGeometry(96, 24, 57, 17);
-  Option5->setGeometry(176, 24, 41, 15);
-
-  Check1->setGeometry(16, 272, 121, 25);
   Check1->setChecked(true);
-  Check2->setGeometry(144, 272, 81, 25);
   Check2->setChecked(false);
-
-  Command1->setGeometry(32, 304, 81, 33);
-  Command2->setGeometry(144, 304, 81, 33);
 
   mineGroup_->addButton(Option1);
   mineGroup_->addButton(Option2);

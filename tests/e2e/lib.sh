@@ -2,7 +2,6 @@
 # holding copies of the programs (so Data.ini lands there), a link to the
 # data folder beside them, and a home with an empty desktop.
 set -euo pipefail
-source "$(dirname "${BASH_SOURCE[0]}")/../support/settings_bytes.sh"
 
 : "${TOBREK_BINARY_DIR:?run through ctest}"
 : "${DISPLAY:?the end-to-end tests need an X server; scripts/test starts one}"
@@ -161,6 +160,9 @@ wait_started() {
   done
   fail "$1 was not started"
 }
+
+# settings_bytes LINE...: the stored form of a settings record.
+source "$(dirname "${BASH_SOURCE[0]}")/../support/settings_bytes.sh"
 
 # write_settings WIDTH HEIGHT HINTS TIME MINES STYLE LAUNCH MUTE: Data.ini
 # beside the programs.

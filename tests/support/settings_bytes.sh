@@ -1,4 +1,5 @@
-# The stored form of Data.ini for the end-to-end tests of both builds.
+# The stored form of a settings record, worked out in the shell for the
+# end-to-end tests of both builds.
 
 # settings_bytes LINE...: prints the stored form of the settings record
 # made of LINEs: each character as four upper-case hex digits of 0xFFFF

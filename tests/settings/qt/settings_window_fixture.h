@@ -23,6 +23,7 @@
 #include "settings/game_launcher.h"
 #include "settings/qt/message_sink.h"
 #include "settings/qt/settings_window.h"
+#include "support/stored_bytes.h"
 #include "support/temporary_folder.h"
 
 namespace settings::testing {
@@ -32,23 +33,7 @@ inline std::vector<std::uint8_t> ReadBytes(const std::filesystem::path& path) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// The stored bytes of a plain record, worked out here on their own: each
-// character as four upper-case hex digits of its complement, the digits
-// reversed, every digit followed by a zero byte.
-inline std::vector<std::uint8_t> StoredBytes(const std::string& plain) {
-  std::string digits;
-  for (unsigned char c : plain) {
-    char group[8];
-    std::snprintf(group, sizeof group, "%04X", 0xFFFF - c);
-    digits += group;
-  }
-  std::vector<std::uint8_t> bytes;
-  for (auto it = digits.rbegin(); it != digits.rend(); ++it) {
-    bytes.push_back(static_cast<std::uint8_t>(*it));
-    bytes.push_back(0);
-  }
-  return bytes;
-}
+using tobrek::testing::StoredBytes;
 
 class FakeLauncher : public GameLauncher {
  public:

@@ -1,0 +1,184 @@
+// The settings window on Windows: what it shows at its first start, the
+// Tab key's order, the controls driven as a user drives them, and what OK,
+// Cancel and the close box leave on disk.
+#include "settings/win32/settings_window.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "../shown_window.h"
+#include "../windows_temporary_folder.h"
+#include "common/win32/message_loop.h"
+#include "support/stored_bytes.h"
+
+namespace settings {
+namespace {
+
+using tobrek::testing::ReadFileBytes;
+using tobrek::testing::StoredBytes;
+
+constexpr char kDefaultRecord[] = "16\r\n16\r\n0\r\n0\r\n1/5\r\n1\r\n1\r\n0";
+
+class RecordingLauncher : public GameLauncher {
+ public:
+  bool Start(const std::filesystem::path& program) override {
+    started.push_back(program);
+    return true;
+  }
+  std::vector<std::filesystem::path> started;
+};
+
+class RecordingMessages : public MessageSink {
+ public:
+  void Show(HWND, const std::string& text) override { shown.push_back(text); }
+  std::vector<std::string> shown;
+};
+
+class Win32SettingsWindowTest : public ::testing::Test {
+ protected:
+  ~Win32SettingsWindowTest() override {
+    if (window_) window_->Close();
+    tobrek::win32::DispatchPendingMessages();
+    tobrek::win32::testing::ForgetQuitRequests();
+  }
+
+  SettingsWindow& Open() {
+    window_ = std::make_unique<SettingsWindow>(
+        SettingsServices{.settings = {.readFolder = folder_.Path(), .writeFolder = folder_.Path()},
+                         .gameProgram = folder_ / L"Tobrek.exe",
+                         .identity = {.executable = folder_ / L"設定.exe", .desktopFolder = {}},
+                         .launcher = launcher_},
+        &messages_);
+    window_->Show();
+    SetForegroundWindow(window_->Handle());
+    tobrek::win32::DispatchPendingMessages();
+    return *window_;
+  }
+
+  // A key as the user types it, through the program's own message handling.
+  void Type(WPARAM key) {
+    for (const UINT message : {WM_KEYDOWN, WM_KEYUP}) {
+      MSG typed{};
+      typed.hwnd = GetFocus();
+      typed.message = message;
+      typed.wParam = key;
+      typed.lParam = message == WM_KEYUP ? 0xC0000001 : 1;
+      tobrek::win32::DispatchWithDialogKeys(typed);
+    }
+  }
+
+  std::filesystem::path DataIni() const { return folder_ / L"Data.ini"; }
+  bool Closed() const { return window_->Handle() == nullptr; }
+
+  tobrek::testing::WindowsTemporaryFolder folder_{L"遊び 場"};
+  RecordingLauncher launcher_;
+  RecordingMessages messages_;
+  std::unique_ptr<SettingsWindow> window_;
+};
+
+TEST_F(Win32SettingsWindowTest, FirstStartShowsTheDefaults) {
+  SettingsWindow& w = Open();
+  wchar_t title[16] = {};
+  GetWindowTextW(w.Handle(), title, 16);
+  EXPECT_STREQ(title, L"設定");
+  RECT client{};
+  GetClientRect(w.Handle(), &client);
+  EXPECT_EQ(client.right, 257);
+  EXPECT_EQ(client.bottom, 348);
+  EXPECT_EQ(w.Text1.Text(), "16");
+  EXPECT_EQ(w.Text2.Text(), "16");
+  EXPECT_EQ(w.Text3.Text(), "0");
+  EXPECT_EQ(w.Text4.Text(), "0");
+  EXPECT_EQ(w.Text5.Text(), "5");
+  EXPECT_TRUE(w.Option1.IsOn());
+  EXPECT_FALSE(w.Option2.IsOn());
+  EXPECT_TRUE(w.Option3.IsOn());
+  EXPECT_TRUE(w.Check1.IsChecked());
+  EXPECT_FALSE(w.Check2.IsChecked());
+  EXPECT_EQ(w.Command2.Text(), "キャンセル");
+  // The rate layout's caption "１/" is drawn left of the narrow box.
+  int ink = 0;
+  for (int y = 99; y < 122; ++y)
+    for (int x = 132; x < 160; ++x) ink += w.Surface().Pixel(x, y) != w.Surface().Pixel(0, 0);
+  EXPECT_GT(ink, 20);
+  EXPECT_TRUE(std::filesystem::exists(DataIni()) == false) << "nothing written before OK";
+}
+
+// Each group of options is one stop of the Tab key, at the option that is
+// on; the arrow keys move among the options of a group and turn them on.
+TEST_F(Win32SettingsWindowTest, TabGoesFromTheBarsThroughTheOptionsAndBoxesToTheButtons) {
+  SettingsWindow& w = Open();
+  const HWND order[] = {w.VScroll1.Handle(), w.VScroll2.Handle(), w.VScroll3.Handle(), w.VScroll4.Handle(),
+                        w.VScroll5.Handle(), w.Option1.Handle(),  w.Option3.Handle(),  w.Check1.Handle(),
+                        w.Check2.Handle(),   w.Command1.Handle(), w.Command2.Handle(), w.VScroll1.Handle()};
+  EXPECT_EQ(GetFocus(), order[0]) << "the first bar has the focus when the window opens";
+  for (std::size_t i = 1; i < std::size(order); ++i) {
+    Type(VK_TAB);
+    EXPECT_EQ(GetFocus(), order[i]) << "after " << i << " Tab presses";
+  }
+  EXPECT_TRUE(w.Option1.IsOn()) << "passing the options with Tab turns none on";
+  EXPECT_TRUE(w.Option3.IsOn());
+}
+
+TEST_F(Win32SettingsWindowTest, ArrowKeysTurnOnTheNextOptionOfTheGroup) {
+  SettingsWindow& w = Open();
+  for (int i = 0; i < 6; ++i) Type(VK_TAB);
+  ASSERT_EQ(GetFocus(), w.Option3.Handle());
+  Type(VK_RIGHT);
+  EXPECT_EQ(GetFocus(), w.Option4.Handle());
+  EXPECT_TRUE(w.Option4.IsOn());
+  EXPECT_FALSE(w.Option3.IsOn());
+  EXPECT_EQ(w.Form().BoardStyle, 2);
+  // Back into the group with Tab: to the option that is on.
+  Type(VK_TAB);
+  for (int i = 0; i < 10; ++i) Type(VK_TAB);
+  EXPECT_EQ(GetFocus(), w.Option4.Handle());
+}
+
+TEST_F(Win32SettingsWindowTest, BarsKeysAndOptionsChangeWhatTheBoxesShow) {
+  SettingsWindow& w = Open();
+  Type(VK_DOWN);  // the focused first bar
+  EXPECT_EQ(w.Text1.Text(), "17");
+  SendMessageW(w.Option2.Handle(), BM_CLICK, 0, 0);
+  EXPECT_TRUE(w.Option2.IsOn());
+  EXPECT_FALSE(w.Option1.IsOn());
+  EXPECT_EQ(w.Text5.Text(), "10");
+  RECT box{};
+  GetWindowRect(w.Text5.Handle(), &box);
+  MapWindowPoints(nullptr, w.Handle(), reinterpret_cast<POINT*>(&box), 2);
+  EXPECT_EQ(box.left, 152) << "the wide count position";
+  EXPECT_EQ(box.right - box.left, 49);
+  SendMessageW(w.Option5.Handle(), BM_CLICK, 0, 0);
+  EXPECT_EQ(w.Form().BoardStyle, 3);
+}
+
+TEST_F(Win32SettingsWindowTest, OkStoresTheDefaultsAndStartsTheGameBesideIt) {
+  SettingsWindow& w = Open();
+  SendMessageW(w.Command1.Handle(), BM_CLICK, 0, 0);
+  EXPECT_EQ(ReadFileBytes(DataIni()), StoredBytes(kDefaultRecord));
+  EXPECT_EQ(ReadFileBytes(DataIni()).size(), 208u);
+  ASSERT_EQ(launcher_.started.size(), 1u);
+  EXPECT_EQ(launcher_.started[0], folder_ / L"Tobrek.exe");
+  EXPECT_TRUE(Closed());
+  EXPECT_TRUE(messages_.shown.empty());
+}
+
+TEST_F(Win32SettingsWindowTest, CancelTheCloseBoxEnterAndEscWriteNothing) {
+  SettingsWindow& w = Open();
+  Type(VK_RETURN);
+  Type(VK_ESCAPE);
+  EXPECT_FALSE(Closed()) << "Enter and Esc mean nothing to the window";
+  SendMessageW(w.Handle(), WM_SYSCOMMAND, SC_CLOSE, 0);
+  EXPECT_TRUE(Closed());
+  EXPECT_FALSE(std::filesystem::exists(DataIni()));
+  EXPECT_TRUE(launcher_.started.empty());
+
+  SettingsWindow& again = Open();
+  SendMessageW(again.Command2.Handle(), BM_CLICK, 0, 0);
+  EXPECT_TRUE(Closed());
+  EXPECT_FALSE(std::filesystem::exists(DataIni()));
+}
+
+}  // namespace
+}  // namespace settings
