@@ -4,10 +4,10 @@
 #     tobrek-<version>-windows-x86_64/設定.exe
 # One folder, since the two programs meet only through Data.ini beside
 # them. Stripped copies: the build's debugging information stays here.
-# TOBREK_ARCHIVE_TIME ("YYYY-MM-DD hh:mm:ss UTC") gives every entry one
-# time, so that the same commit makes the same archive; scripts/package
-# sets it to the commit's time.
-set(TOBREK_ARCHIVE_TIME "" CACHE STRING "Time of every entry of the zip archive; empty: the files' own")
+# TOBREK_ARCHIVE_EPOCH (seconds since 1970) is the time of every entry and
+# of the programs' own headers, so that the same commit packs the same
+# programs at the same time; scripts/package sets it to the commit's time.
+set(TOBREK_ARCHIVE_EPOCH "" CACHE STRING "Time of the zip archive's entries in seconds since 1970; empty: now")
 
 set(TOBREK_ZIP_NAME tobrek-${PROJECT_VERSION}-windows-x86_64)
 set(TOBREK_ZIP ${CMAKE_BINARY_DIR}/${TOBREK_ZIP_NAME}.zip)
@@ -18,6 +18,16 @@ function(tobrek_windows_zip)
   set(folder ${stage}/${TOBREK_ZIP_NAME})
   set(entries)
   set(copies)
+  set(epoch)
+  set(time)
+  if(TOBREK_ARCHIVE_EPOCH)
+    set(epoch SOURCE_DATE_EPOCH=${TOBREK_ARCHIVE_EPOCH})
+    # string(TIMESTAMP) tells the time SOURCE_DATE_EPOCH names.
+    set(ENV{SOURCE_DATE_EPOCH} ${TOBREK_ARCHIVE_EPOCH})
+    string(TIMESTAMP date "%Y-%m-%d %H:%M:%S UTC" UTC)
+    unset(ENV{SOURCE_DATE_EPOCH})
+    set(time "--mtime=${date}")
+  endif()
   foreach(program tobrek_game_program tobrek_settings_program)
     if(NOT TARGET ${program})
       message(STATUS "No ${program} yet: the zip archive is not made")
@@ -27,12 +37,9 @@ function(tobrek_windows_zip)
     list(APPEND entries ${TOBREK_ZIP_NAME}/${name}.exe)
     list(APPEND copies
       COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:${program}> ${folder}/${name}.exe
-      COMMAND ${CMAKE_STRIP} ${folder}/${name}.exe)
+      # strip writes the link time into the program's header: this one.
+      COMMAND ${CMAKE_COMMAND} -E env ${epoch} ${CMAKE_STRIP} ${folder}/${name}.exe)
   endforeach()
-  set(time)
-  if(TOBREK_ARCHIVE_TIME)
-    set(time "--mtime=${TOBREK_ARCHIVE_TIME}")
-  endif()
   add_custom_command(
     OUTPUT ${TOBREK_ZIP}
     COMMAND ${CMAKE_COMMAND} -E rm -rf ${stage}
