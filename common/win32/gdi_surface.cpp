@@ -55,7 +55,7 @@ void GdiSurface::MakePicture(int width, int height) {
   if (!oldBitmap_) oldBitmap_ = previous;
   if (bitmap_) DeleteObject(bitmap_);
   bitmap_ = bitmap;
-  bits_ = static_cast<const std::uint32_t*>(bits);
+  bits_ = static_cast<std::uint32_t*>(bits);
   width_ = width;
   height_ = height;
   FillRect({0, 0, width, height}, background_);
@@ -163,11 +163,28 @@ void GdiSurface::CopyFrom(const DrawingSurface& source, Box from, Point to) {
 }
 
 void GdiSurface::BlendFrom(const DrawingSurface& source, Box from, Point to, int alpha) {
-  if (from.Empty()) return;
-  const BLENDFUNCTION blend{AC_SRC_OVER, 0, static_cast<BYTE>(std::clamp(alpha, 0, 255)), 0};
-  AlphaBlend(dc_, to.x, to.y, from.Width(), from.Height(), SameKind(source).dc_, from.left, from.top, from.Width(),
-             from.Height(), blend);
-  MarkChanged(Box::At(to, from.Width(), from.Height()));
+  // AlphaBlend rounds each channel to the nearest value; the tints and the
+  // peek are the exact integer formula, so the blend works on the bits.
+  const GdiSurface& other = SameKind(source);
+  const Box target = Box::At(to, from.Width(), from.Height())
+                         .Intersected({0, 0, width_, height_})
+                         .Intersected(Box::At({to.x - from.left, to.y - from.top}, other.width_, other.height_));
+  if (target.Empty()) return;
+  alpha = std::clamp(alpha, 0, 255);
+  GdiFlush();
+  for (int y = target.top; y < target.bottom; ++y) {
+    const std::uint32_t* in = other.bits_ + static_cast<std::size_t>(y - to.y + from.top) * other.width_;
+    std::uint32_t* out = bits_ + static_cast<std::size_t>(y) * width_;
+    for (int x = target.left; x < target.right; ++x) {
+      const std::uint32_t above = in[x - to.x + from.left], below = out[x];
+      std::uint32_t mixed = 0;
+      for (const int shift : {0, 8, 16})
+        mixed |= static_cast<std::uint32_t>(BlendChannel((above >> shift) & 0xFF, (below >> shift) & 0xFF, alpha))
+                 << shift;
+      out[x] = mixed;
+    }
+  }
+  MarkChangedInside(target);
 }
 
 void GdiSurface::CopyTo(HDC target, const RECT& area) const {

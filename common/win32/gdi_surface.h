@@ -55,7 +55,7 @@ class GdiSurface final : public DrawingSurface {
   HDC dc_ = nullptr;
   HBITMAP bitmap_ = nullptr;
   HGDIOBJ oldBitmap_ = nullptr;
-  const std::uint32_t* bits_ = nullptr;
+  std::uint32_t* bits_ = nullptr;
   // The last font asked for: captions come in runs of one font.
   std::unique_ptr<GdiFont> font_;
 };

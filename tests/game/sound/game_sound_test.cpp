@@ -27,6 +27,9 @@ using tobrek::testing::FakeWavePlayer;
 using tobrek::testing::ScriptedRandom;
 using Log = std::vector<std::string>;
 
+// The game joins media paths with the platform's separator.
+const std::string kSep(1, static_cast<char>(fs::path::preferred_separator));
+
 // A system folder of its own for one test, with a Media folder holding the
 // named files; removed afterwards.
 class SystemFolderForTest {
@@ -39,7 +42,7 @@ class SystemFolderForTest {
   }
 
   std::string Path() const { return folder_.Path().string(); }
-  std::string Media() const { return Path() + "/Media"; }
+  std::string Media() const { return Path() + kSep + "Media"; }
   void AddFolder(const std::string& name) const { fs::create_directories(folder_ / "Media" / name); }
 
  private:
@@ -86,16 +89,17 @@ TEST_P(MusicPick, FindsCandidatesAndPicksWithOneDraw) {
 
   EXPECT_EQ(rig.sound.MediaFolder, folder.Media());
   std::vector<std::string> expectedCandidates;
-  for (const auto& name : c.candidates) expectedCandidates.push_back(folder.Media() + "/" + name);
+  for (const auto& name : c.candidates) expectedCandidates.push_back(folder.Media() + kSep + name);
   EXPECT_EQ(rig.sound.MusicCandidates, expectedCandidates);
   EXPECT_EQ(rig.sound.MusicCandidateCount, static_cast<int>(c.candidates.size()));
-  const std::string d0 = c.music.empty() ? "" : folder.Media() + "/" + c.music;
+  const std::string d0 = c.music.empty() ? "" : folder.Media() + kSep + c.music;
   EXPECT_EQ(rig.sound.MciDevices[0], d0);
   EXPECT_EQ(random.DrawsTaken(), c.candidates.empty() ? 0u : 1u);
 
   // Only the device-list query and the four opens, d0 first even when empty.
-  EXPECT_THAT(rig.log, ElementsAre("sysinfo all quantity", "open " + d0, "open " + folder.Media() + "/ir_end.wav",
-                                   "open " + folder.Media() + "/Ir_begin.wav", "open " + folder.Media() + "/tada.wav"));
+  EXPECT_THAT(rig.log, ElementsAre("sysinfo all quantity", "open " + d0, "open " + folder.Media() + kSep + "ir_end.wav",
+                                   "open " + folder.Media() + kSep + "Ir_begin.wav",
+                                   "open " + folder.Media() + kSep + "tada.wav"));
   EXPECT_EQ(rig.sound.BoomSound, kBoom);
 }
 
@@ -127,8 +131,8 @@ TEST(MusicPick, AFolderNamedLikeTheMusicIsNoCandidate) {
   folder.AddFolder("town.mid");
   Rig rig;
   rig.SetUp(folder.Path(), {0.9});
-  EXPECT_EQ(rig.sound.MusicCandidates, std::vector<std::string>{folder.Media() + "/onestop.mid"});
-  EXPECT_EQ(rig.sound.MciDevices[0], folder.Media() + "/onestop.mid");
+  EXPECT_EQ(rig.sound.MusicCandidates, std::vector<std::string>{folder.Media() + kSep + "onestop.mid"});
+  EXPECT_EQ(rig.sound.MciDevices[0], folder.Media() + kSep + "onestop.mid");
 }
 
 TEST(MusicPick, SystemFolderTextEndsAtItsFirstNul) {
@@ -136,17 +140,17 @@ TEST(MusicPick, SystemFolderTextEndsAtItsFirstNul) {
   Rig rig;
   rig.SetUp(folder.Path() + std::string("\0garbage", 8));
   EXPECT_EQ(rig.sound.MediaFolder, folder.Media());
-  EXPECT_EQ(rig.sound.MciDevices[0], folder.Media() + "/town.mid");
+  EXPECT_EQ(rig.sound.MciDevices[0], folder.Media() + kSep + "town.mid");
 }
 
 TEST(MusicPick, MissingMediaFolderLeavesNoMusicYetOpensTheEffects) {
   Rig rig;
-  rig.SetUp("/nonexistent-tobrek-system-folder");
+  const std::string missing = "/nonexistent-tobrek-system-folder";
+  rig.SetUp(missing);
   EXPECT_EQ(rig.sound.MusicCandidateCount, 0);
-  EXPECT_THAT(rig.log,
-              ElementsAre("sysinfo all quantity", "open ", "open /nonexistent-tobrek-system-folder/Media/ir_end.wav",
-                          "open /nonexistent-tobrek-system-folder/Media/Ir_begin.wav",
-                          "open /nonexistent-tobrek-system-folder/Media/tada.wav"));
+  const std::string m = missing + kSep + "Media" + kSep;
+  EXPECT_THAT(rig.log, ElementsAre("sysinfo all quantity", "open ", "open " + m + "ir_end.wav",
+                                   "open " + m + "Ir_begin.wav", "open " + m + "tada.wav"));
 }
 
 // ---------------------------------------------------------- quoting
@@ -167,10 +171,10 @@ TEST_P(BlankInSystemFolder, EveryNonEmptyDeviceIsQuotedInEveryCommand) {
   rig.SetUp(folder.Path());
 
   const std::string q = "\"";
-  const std::string d0 = GetParam().files.empty() ? "" : q + folder.Media() + "/town.mid" + q;
-  const std::string d1 = q + folder.Media() + "/ir_end.wav" + q;
-  const std::string d2 = q + folder.Media() + "/Ir_begin.wav" + q;
-  const std::string d3 = q + folder.Media() + "/tada.wav" + q;
+  const std::string d0 = GetParam().files.empty() ? "" : q + folder.Media() + kSep + "town.mid" + q;
+  const std::string d1 = q + folder.Media() + kSep + "ir_end.wav" + q;
+  const std::string d2 = q + folder.Media() + kSep + "Ir_begin.wav" + q;
+  const std::string d3 = q + folder.Media() + kSep + "tada.wav" + q;
   EXPECT_EQ(rig.sound.MciDevices[0], d0);
   EXPECT_EQ(rig.sound.MciDevices[1], d1);
   EXPECT_EQ(rig.sound.MciDevices[2], d2);
@@ -352,8 +356,9 @@ TEST(Operation, EmptyMusicDeviceStillGetsItsCommands) {
   rig.log.clear();
   rig.sound.StartMusic();
   rig.sound.PlayWinFanfare();
-  EXPECT_THAT(rig.log, ElementsAre("seek  to start", "play ", "stop ", "seek " + folder.Media() + "/tada.wav to start",
-                                   "play " + folder.Media() + "/tada.wav"));
+  EXPECT_THAT(rig.log,
+              ElementsAre("seek  to start", "play ", "stop ", "seek " + folder.Media() + kSep + "tada.wav to start",
+                          "play " + folder.Media() + kSep + "tada.wav"));
 }
 
 TEST(Operation, ShutdownIsTheStopRequestThenEightCommands) {
@@ -364,9 +369,10 @@ TEST(Operation, ShutdownIsTheStopRequestThenEightCommands) {
   rig.sound.Shutdown();
   const std::string m = folder.Media();
   EXPECT_THAT(rig.log,
-              ElementsAre("PlaySound none", "stop " + m + "/flourish.mid", "close " + m + "/flourish.mid",
-                          "stop " + m + "/ir_end.wav", "close " + m + "/ir_end.wav", "stop " + m + "/Ir_begin.wav",
-                          "close " + m + "/Ir_begin.wav", "stop " + m + "/tada.wav", "close " + m + "/tada.wav"));
+              ElementsAre("PlaySound none", "stop " + m + kSep + "flourish.mid", "close " + m + kSep + "flourish.mid",
+                          "stop " + m + kSep + "ir_end.wav", "close " + m + kSep + "ir_end.wav",
+                          "stop " + m + kSep + "Ir_begin.wav", "close " + m + kSep + "Ir_begin.wav",
+                          "stop " + m + kSep + "tada.wav", "close " + m + kSep + "tada.wav"));
   EXPECT_EQ(rig.log.size(), 9u);
 }
 

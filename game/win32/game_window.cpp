@@ -1,0 +1,61 @@
+#include "game/win32/game_window.h"
+
+#include <windowsx.h>
+
+#include "game/win32/mouse_buttons.h"
+
+namespace game {
+
+namespace {
+
+constexpr int kInitialClientSize = 2 * tobrek::kBoardMargin;
+
+}  // namespace
+
+GameWindow::GameWindow(GameServices services)
+    : SurfaceWindow(kInitialClientSize, kInitialClientSize, tobrek::kBlack),
+      label1_(*this, {0, 0}),
+      label2_(*this, {0, 0}),
+      command1_(*this, {}),
+      timer1_(*this),
+      timer2_(*this),
+      form_({.window = *this,
+             .label1 = label1_,
+             .label2 = label2_,
+             .command1 = command1_,
+             .timer1 = timer1_,
+             .timer2 = timer2_},
+            std::move(services)) {
+  command1_.SetVisible(false);
+  form_.Load();
+}
+
+LRESULT GameWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
+  const MouseEvent mouse = ReadMouseMessage(message, wParam);
+  if (mouse.kind != MouseEvent::None) {
+    // A press keeps the mouse until every button is up, so that a drag off
+    // the window still reaches the game and its release comes back here.
+    if (mouse.kind == MouseEvent::Press) SetCapture(Handle());
+    if (mouse.kind == MouseEvent::Release && mouse.held == 0) ReleaseCapture();
+    const float x = static_cast<float>(GET_X_LPARAM(lParam));
+    const float y = static_cast<float>(GET_Y_LPARAM(lParam));
+    switch (mouse.kind) {
+      case MouseEvent::Press:
+        form_.MouseDown(mouse.button, 0, x, y);
+        break;
+      case MouseEvent::Move:
+        form_.MouseMove(mouse.held, 0, x, y);
+        break;
+      case MouseEvent::Release:
+        form_.MouseUp(mouse.button, 0, x, y);
+        break;
+      case MouseEvent::None:
+        break;
+    }
+    return 0;
+  }
+  if (message == WM_CLOSE) form_.Unload();
+  return SurfaceWindow::Handle(message, wParam, lParam);
+}
+
+}  // namespace game

@@ -1,0 +1,151 @@
+// The game's Windows window driven by the window messages a user's mouse
+// makes: what its client area shows, its caption and the sound strings.
+#include "game/win32/game_window.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/settings_file.h"
+#include "common/win32/wide_text.h"
+#include "support/fake_media_control.h"
+#include "support/fake_wave_player.h"
+#include "support/scripted_random.h"
+#include "win32/windows_temporary_folder.h"
+
+namespace game {
+namespace {
+
+class GameWindowTest : public ::testing::Test {
+ protected:
+  // A game opened with these settings (none: no Data.ini) in a folder of its own.
+  GameWindow& Open(std::optional<tobrek::SettingsRecord> settings) {
+    if (settings) {
+      EXPECT_EQ(tobrek::WriteSettingsFile(folder_.Path(), *settings), tobrek::SaveError::None);
+    }
+    media.ReplyToPrefix("status ", "playing");
+    random.ContinueSeeded(7);
+    window =
+        std::make_unique<GameWindow>(GameServices{.media = media,
+                                                  .wavePlayer = wavePlayer,
+                                                  .random = random,
+                                                  .systemFolder = tobrek::win32::Utf8FromWide(folder_.Path().native()),
+                                                  .settingsFolder = folder_.Path(),
+                                                  .identity = {},
+                                                  .boomSound = std::vector<std::uint8_t>(100, 0x80)});
+    window->Show();
+    log.clear();
+    return *window;
+  }
+
+  // A board of mines only, one mine in every cell.
+  GameWindow& OpenAllMines(int width, int height) {
+    tobrek::SettingsRecord settings;
+    settings.width = width;
+    settings.height = height;
+    settings.mineIsRate = true;
+    settings.mineValue = 1;
+    return Open(settings);
+  }
+
+  LRESULT Send(UINT message, WPARAM keys, int x, int y) {
+    return SendMessageW(window->Handle(), message, keys, MAKELPARAM(x, y));
+  }
+  std::string Caption() const {
+    wchar_t text[64] = {};
+    GetWindowTextW(window->Handle(), text, 64);
+    return tobrek::win32::Utf8FromWide(text);
+  }
+  int State(int row, int column) const { return window->Form().CurrentBoard().CellState(row, column); }
+
+  // The cell as the client area shows it, against the same tile on a sheet
+  // painted anew in the same colours.
+  bool Shows(int row, int column, Tile tile) const {
+    TileSheet sheet(window->NewPicture(kSheetWidth, kSheetHeight, window->Colours().face));
+    sheet.Paint(1, window->Colours());
+    const tobrek::Point from = TilePosition(tile);
+    for (int y = 0; y < kTileSize; ++y)
+      for (int x = 0; x < kTileSize; ++x)
+        if (window->Surface().Pixel(32 * column + x, 32 * row + y) != sheet.Surface().Pixel(from.x + x, from.y + y))
+          return false;
+    return true;
+  }
+
+  std::vector<std::string> log;
+  tobrek::testing::FakeMediaControl media{log};
+  tobrek::testing::FakeWavePlayer wavePlayer{log};
+  tobrek::testing::ScriptedRandom random;
+  std::unique_ptr<GameWindow> window;
+
+ private:
+  tobrek::testing::WindowsTemporaryFolder folder_{L"tobrek game window"};
+};
+
+TEST_F(GameWindowTest, OpensOnADefaultBoardOfCoveredCells) {
+  Open(std::nullopt);
+  RECT client{};
+  GetClientRect(window->Handle(), &client);
+  EXPECT_EQ(client.right, 576);
+  EXPECT_EQ(client.bottom, 576);
+  EXPECT_EQ(Caption(), "ゲームスタート");
+  for (const auto& [row, column] : {std::pair{1, 1}, {16, 16}, {8, 3}}) EXPECT_TRUE(Shows(row, column, Tile::Covered));
+  EXPECT_EQ(window->Surface().Pixel(5, 5), tobrek::kBlack) << "the margin";
+  EXPECT_EQ(window->Surface().Pixel(570, 570), tobrek::kBlack);
+}
+
+TEST_F(GameWindowTest, TheRightButtonMarksAndSideButtonsDoNothing) {
+  Open(std::nullopt);
+  Send(WM_RBUTTONDOWN, MK_RBUTTON, 48, 48);
+  Send(WM_RBUTTONUP, 0, 48, 48);
+  EXPECT_EQ(State(1, 1), 2);
+  EXPECT_TRUE(Shows(1, 1, Tile::Flag));
+  Send(WM_XBUTTONDOWN, MAKEWPARAM(MK_XBUTTON1, XBUTTON1), 48, 48);
+  Send(WM_XBUTTONUP, MAKEWPARAM(0, XBUTTON1), 48, 48);
+  EXPECT_EQ(State(1, 1), 2) << "a side button is no right button";
+  Send(WM_LBUTTONDOWN, MK_LBUTTON, 48, 48);
+  Send(WM_LBUTTONUP, 0, 48, 48);
+  EXPECT_EQ(State(1, 1), 2) << "a flag holds against the left button";
+}
+
+TEST_F(GameWindowTest, ALeftClickOnAMineLosesAndAMiddleReleaseDealsAgain) {
+  OpenAllMines(9, 9);
+  Send(WM_LBUTTONDOWN, MK_LBUTTON, 80, 112);
+  EXPECT_TRUE(Shows(3, 2, Tile::Empty)) << "pressed";
+  EXPECT_EQ(GetCapture(), window->Handle()) << "the press holds the mouse";
+  Send(WM_LBUTTONUP, 0, 80, 112);
+  EXPECT_EQ(GetCapture(), nullptr);
+  EXPECT_EQ(Caption(), "ゲームオーバー");
+  EXPECT_TRUE(Shows(3, 2, Tile::ExplodedMine));
+  EXPECT_TRUE(Shows(1, 1, Tile::Mine));
+  EXPECT_EQ(log.back(), "PlaySound 100 bytes");
+
+  Send(WM_MBUTTONDOWN, MK_MBUTTON, 5, 5);
+  Send(WM_MBUTTONUP, 0, 5, 5);
+  EXPECT_EQ(Caption(), "ゲームスタート");
+  EXPECT_TRUE(Shows(3, 2, Tile::Covered));
+}
+
+TEST_F(GameWindowTest, DraggingOffTheWindowRestoresThePressedCell) {
+  Open(std::nullopt);
+  Send(WM_LBUTTONDOWN, MK_LBUTTON, 48, 48);
+  EXPECT_TRUE(Shows(1, 1, Tile::Empty));
+  // Held by the press, the mouse still reports here past the window's edge.
+  Send(WM_MOUSEMOVE, MK_LBUTTON, -40, 48);
+  EXPECT_TRUE(Shows(1, 1, Tile::Covered));
+  Send(WM_LBUTTONUP, 0, -40, 48);
+  EXPECT_EQ(State(1, 1), 0);
+}
+
+TEST_F(GameWindowTest, TheCloseBoxStopsTheTimersAndTheSound) {
+  Open(std::nullopt);
+  SendMessageW(window->Handle(), WM_CLOSE, 0, 0);
+  EXPECT_EQ(window->Handle(), nullptr) << "the window is gone";
+  ASSERT_FALSE(log.empty());
+  EXPECT_EQ(log.front(), "PlaySound none");
+  EXPECT_EQ(log.back().rfind("close ", 0), 0u) << log.back();
+}
+
+}  // namespace
+}  // namespace game
