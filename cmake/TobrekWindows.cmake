@@ -8,6 +8,9 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
 # Debian ships GoogleTest for other targets as sources only; it is built here
 # with the same compiler.
 set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+# The tests use its matchers too; forced, so that an older build folder
+# that had them off takes them.
+set(BUILD_GMOCK ON CACHE BOOL "" FORCE)
 add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
 # Its debugging information would double the longest compile of the build.
 target_compile_options(gtest PRIVATE -O1 -g0)
