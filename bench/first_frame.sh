@@ -96,8 +96,10 @@ median() { sort -n "$1" | awk '{v[NR] = $1} END {if (NR == 0) print "nan"; else 
 # turns so that a busy moment of the machine spreads over all of them.
 for c in "${cases[@]}"; do run_case "$c"; done
 rm -f "$root"/out/*.ms "$root"/out/*.kb
+# Each round starts one case further on: a case's place in the round
+# costs or gains it a few milliseconds, and so every case takes every place.
 for ((round = 0; round < runs; round++)); do
-  for c in "${cases[@]}"; do run_case "$c"; done
+  for ((k = 0; k < ${#cases[@]}; k++)); do run_case "${cases[(round + k) % ${#cases[@]}]}"; done
   if [ "$round" -lt "$music_runs" ]; then run_case "$music_case"; fi
 done
 
