@@ -1,7 +1,8 @@
 # Tobrek.exe under Wine: with no Data.ini it opens centred, a 576 x 576
 # client area of covered cells in a black margin; on a board of mines only
-# one click loses, the cell under the pointer shown exploded; and the
-# media-control strings it sent, with what Wine answered, are the game's.
+# one click loses, the cell under the pointer shown exploded; the
+# media-control strings it sent, with what Wine answered, are the game's;
+# and its desktop shortcut follows the program and is otherwise untouched.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/../support/settings_bytes.sh"
 
@@ -39,11 +40,16 @@ colours_in() {
     sed -n 's/^.*\(#[0-9A-F]\{6\}\).*$/\1/p'
 }
 
+shortcut="$wine_desktop/Tobrek.lnk"
+rm -f "$shortcut"
+
 echo "== with no Data.ini: a 16 x 16 board of covered cells, centred"
 folder="$E2E_ROOT/defaults"
 game_in "$folder"
 start_exe "$folder" Tobrek.exe
 window=$(wait_window "$PID")
+[ -f "$shortcut" ] || fail "no shortcut on the desktop"
+expect_eq "$(lnk_target "$shortcut")" "$(windows_path "$folder")\\Tobrek.exe" "target of the shortcut"
 expect_eq "$(xdotool getwindowname "$window")" "ゲームスタート" "caption"
 read -r wx wy wwidth wheight < <(window_geometry "$window")
 read -r screen_width screen_height < <(screen_size)
@@ -78,6 +84,9 @@ settings_bytes 16 16 0 0 1/1 1 0 0 > "$folder/Data.ini"
 # what it answered.
 WINEDEBUG=+mci,+winmm start_exe "$folder" Tobrek.exe
 window=$(wait_window "$PID")
+expect_eq "$(lnk_target "$shortcut")" "$(windows_path "$folder")\\Tobrek.exe" "shortcut after the game moved"
+shortcut_sum=$(sha256sum < "$shortcut")
+touch -d '2001-01-01 00:00' "$shortcut"
 xdotool mousemove --window "$window" $((cx + 32 + 16)) $((cy + 32 + 16)) sleep 0.05 click 1
 for _ in $(seq 50); do
   [ "$(xdotool getwindowname "$window")" = "ゲームオーバー" ] && break
@@ -147,4 +156,13 @@ for fact in "ParentChunk ckid=RIFF fccType=WAVE cksize=000054DE" "nChannels=1" "
   "wBitsPerSample=8" "Chunk Found ckid=data fccType=00000000 cksize=00005488"; do
   grep -q "proc_PlaySound $fact" "$E2E_ROOT/Tobrek.exe.log" || fail "the wave player did not read $fact"
 done
+echo "== started again from the same folder, the shortcut is untouched"
+# (After the transcript: this start's log takes the place of the last one's.)
+start_exe "$folder" Tobrek.exe
+window=$(wait_window "$PID")
+expect_eq "$(sha256sum < "$shortcut")" "$shortcut_sum" "shortcut at the next start"
+expect_eq "$(stat -c %Y "$shortcut")" "$(date -d '2001-01-01 00:00' +%s)" "time of the shortcut"
+kill "$PID"
+wait_exit "$PID"
+
 echo "ok"

@@ -31,6 +31,34 @@ fail() {
   exit 1
 }
 
+# The Wine user's desktop, where the programs keep their shortcuts.
+wine_desktop="$WINEPREFIX/drive_c/users/${USER:-$(id -un)}/Desktop"
+
+# windows_path FOLDER: the folder as Windows programs see it, on drive Z:.
+windows_path() { echo "Z:${1//\//\\}"; }
+
+# lnk_target FILE: prints the path a shortcut leads to, from its link
+# information (the wide path where it has one, else the ANSI code page's).
+lnk_target() {
+  python3 - "$1" << 'PY'
+import struct, sys
+data = open(sys.argv[1], "rb").read()
+flags = struct.unpack_from("<I", data, 0x14)[0]
+at = 0x4C
+if flags & 1:  # an item list comes first
+    at += 2 + struct.unpack_from("<H", data, at)[0]
+header, ansi = struct.unpack_from("<I", data, at + 4)[0], struct.unpack_from("<I", data, at + 16)[0]
+if header >= 0x24:
+    wide = at + struct.unpack_from("<I", data, at + 28)[0]
+    end = wide
+    while data[end:end + 2] != b"\0\0": end += 2
+    print(data[wide:end].decode("utf-16-le"))
+else:
+    start = at + ansi
+    print(data[start:data.index(b"\0", start)].decode("cp932"))
+PY
+}
+
 expect_eq() {
   [ "$1" = "$2" ] || fail "${3:-value}: got '$1', expected '$2'"
 }

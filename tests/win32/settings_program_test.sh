@@ -12,33 +12,10 @@ mkdir "$folder"
 cp "$TOBREK_BINARY_DIR/bin/設定.exe" "$folder/"
 # The stand-in writes how it was started into started.txt beside itself.
 cp "$TOBREK_BINARY_DIR/tests/launch_probe.exe" "$folder/Tobrek.exe"
-windows_folder="Z:${folder//\//\\}"
+windows_folder=$(windows_path "$folder")
 
-desktop="$WINEPREFIX/drive_c/users/${USER:-$(id -un)}/Desktop"
-shortcut="$desktop/設定.lnk"
+shortcut="$wine_desktop/設定.lnk"
 rm -f "$shortcut"
-
-# lnk_target FILE: prints the path a shortcut leads to, from its link
-# information (the wide path where it has one, else the ANSI code page's).
-lnk_target() {
-  python3 - "$1" << 'PY'
-import struct, sys
-data = open(sys.argv[1], "rb").read()
-flags = struct.unpack_from("<I", data, 0x14)[0]
-at = 0x4C
-if flags & 1:  # an item list comes first
-    at += 2 + struct.unpack_from("<H", data, at)[0]
-header, ansi = struct.unpack_from("<I", data, at + 4)[0], struct.unpack_from("<I", data, at + 16)[0]
-if header >= 0x24:
-    wide = at + struct.unpack_from("<I", data, at + 28)[0]
-    end = wide
-    while data[end:end + 2] != b"\0\0": end += 2
-    print(data[wide:end].decode("utf-16-le"))
-else:
-    start = at + ansi
-    print(data[start:data.index(b"\0", start)].decode("cp932"))
-PY
-}
 
 # client_origin WINDOW: prints "x y" of the client area inside the X
 # window, which holds Wine's own frame: the borders are alike left, right
