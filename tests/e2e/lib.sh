@@ -58,6 +58,9 @@ fail() {
   exit 1
 }
 
+E2E_SHOTS="$E2E_ROOT/shots"
+source "$(dirname "${BASH_SOURCE[0]}")/../support/screen_checks.sh"
+
 # start_program NAME: starts a program from the test's folder; sets PID.
 start_program() {
   "$E2E_BIN/$1" > "$E2E_ROOT/$1.log" 2>&1 &
@@ -97,18 +100,6 @@ window_position() {
   xwininfo -id "$1" | awk '/Absolute upper-left X:/ {x=$4} /Absolute upper-left Y:/ {y=$4} END {print x, y}'
 }
 
-# shoot WINDOW NAME: takes a screenshot of the window; prints its path.
-shoot() {
-  local file="$E2E_ROOT/shots/$2.png"
-  /usr/bin/import -silent -window "$1" "$file"
-  echo "$file"
-}
-
-# pixel FILE X Y: prints the colour at (X, Y) as "r,g,b".
-pixel() {
-  /usr/bin/convert "$1" -format "%[fx:int(255*p{$2,$3}.r)],%[fx:int(255*p{$2,$3}.g)],%[fx:int(255*p{$2,$3}.b)]" info:
-}
-
 # click WINDOW X Y [BUTTON]: a press and release at client pixel (X, Y).
 click() {
   xdotool mousemove --window "$1" "$2" "$3" sleep 0.05 click "${4:-1}"
@@ -131,10 +122,6 @@ expect_icon() {
   read -r width height opaque < <(window_icon "$1")
   [ "$width" -ge 16 ] && [ "$height" -ge 16 ] && [ "$opaque" -gt $((width * height / 4)) ] ||
     fail "icon of window $1: $width x $height with $opaque opaque pixels"
-}
-
-expect_eq() {
-  [ "$1" = "$2" ] || fail "${3:-value}: got '$1', expected '$2'"
 }
 
 # wait_until WHAT COMMAND...: polls COMMAND for up to 5 s.

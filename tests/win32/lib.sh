@@ -31,6 +31,9 @@ fail() {
   exit 1
 }
 
+E2E_SHOTS="$E2E_ROOT"
+source "$(dirname "${BASH_SOURCE[0]}")/../support/screen_checks.sh"
+
 # The Wine user's desktop, where the programs keep their shortcuts.
 wine_desktop="$WINEPREFIX/drive_c/users/${USER:-$(id -un)}/Desktop"
 
@@ -57,10 +60,6 @@ else:
     start = at + ansi
     print(data[start:data.index(b"\0", start)].decode("cp932"))
 PY
-}
-
-expect_eq() {
-  [ "$1" = "$2" ] || fail "${3:-value}: got '$1', expected '$2'"
 }
 
 # start_exe FOLDER PROGRAM.exe [ARGUMENT...]: starts a Windows program in
@@ -94,18 +93,6 @@ window_geometry() {
 # screen_size: prints "width height" of the screen.
 screen_size() {
   xdpyinfo | awk '/dimensions:/ {split($2, d, "x"); print d[1], d[2]}'
-}
-
-# shoot WINDOW NAME: takes a screenshot of the window; prints its path.
-shoot() {
-  local file="$E2E_ROOT/$2.png"
-  /usr/bin/import -silent -window "$1" "$file"
-  echo "$file"
-}
-
-# pixel FILE X Y: prints the colour at (X, Y) as "r,g,b".
-pixel() {
-  /usr/bin/convert "$1" -format "%[fx:int(255*p{$2,$3}.r)],%[fx:int(255*p{$2,$3}.g)],%[fx:int(255*p{$2,$3}.b)]" info:
 }
 
 # colour_box FILE COLOUR: prints "width height x y" of the smallest box
