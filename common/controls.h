@@ -8,7 +8,7 @@
 #include <string>
 
 #include "common/drawing_surface.h"
-#include "common/font_spec.h"
+#include "common/text_font.h"
 
 namespace tobrek {
 
@@ -18,7 +18,7 @@ class Label {
   virtual ~Label() = default;
   virtual void SetCaption(const std::string& caption) = 0;
   virtual void Move(int left, int top) = 0;
-  virtual void SetFont(const FontSpec& font) = 0;
+  virtual void SetFont(const TextFont& font) = 0;
   virtual void SetVisible(bool visible) = 0;
 };
 
@@ -27,7 +27,7 @@ class PushButton {
   virtual ~PushButton() = default;
   virtual void SetCaption(const std::string& caption) = 0;
   virtual void SetGeometry(Box box) = 0;
-  virtual void SetFont(const FontSpec& font) = 0;
+  virtual void SetFont(const TextFont& font) = 0;
   virtual void SetVisible(bool visible) = 0;
   virtual void OnClick(std::function<void()> handler) = 0;
 };
@@ -40,7 +40,7 @@ class TextBox {
   virtual std::string Text() const = 0;
   virtual void SetGeometry(Box box) = 0;
   // The value boxes' look: this font, right-aligned, disabled.
-  virtual void SetUpAsValueBox(const FontSpec& font) = 0;
+  virtual void SetUpAsValueBox(const TextFont& font) = 0;
 };
 
 // A vertical scroll bar whose value grows downward, one step per arrow or
@@ -65,7 +65,7 @@ class OptionButton {
   virtual ~OptionButton() = default;
   virtual void TurnOn() = 0;
   virtual bool IsOn() const = 0;
-  virtual void SetFont(const FontSpec& font) = 0;
+  virtual void SetFont(const TextFont& font) = 0;
   virtual void OnTurnedOn(std::function<void()> handler) = 0;
 };
 
@@ -74,7 +74,7 @@ class CheckBox {
   virtual ~CheckBox() = default;
   virtual void SetChecked(bool checked) = 0;
   virtual bool IsChecked() const = 0;
-  virtual void SetFont(const FontSpec& font) = 0;
+  virtual void SetFont(const TextFont& font) = 0;
 };
 
 // A timer of the window; its ticks come on the window's thread.

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "common/font_spec.h"
 #include "common/system_colours.h"
+#include "common/text_font.h"
 
 namespace tobrek {
 
@@ -89,7 +89,7 @@ class DrawingSurface {
   // inside is untouched. Two one-pixel frames, as the classic border is.
   virtual void DrawEdge(Box box, EdgeKind kind, const SystemColours& colours);
   // UTF-8 text with its top-left corner at `at`, background untouched.
-  virtual void DrawText(Point at, const std::string& text, const FontSpec& font, Rgb colour) = 0;
+  virtual void DrawText(Point at, const std::string& text, const TextFont& font, Rgb colour) = 0;
 
   // A block of `source` copied here unchanged. Every surface of a program
   // comes from its one platform, so `source` is of this surface's kind.

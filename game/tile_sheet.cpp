@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "common/font_spec.h"
+#include "common/text_font.h"
 
 namespace game {
 
@@ -106,7 +106,7 @@ void TileSheet::Paint(int boardStyle, const tobrek::SystemColours& colours) {
   sheet.Polygon({{114, 36}, {100, 42}, {114, 48}}, kRed, kRed, 2);
   sheet.Line({114, 49}, {114, 59}, tobrek::kBlack, 2);
 
-  const tobrek::FontSpec font = tobrek::GothicFont(21, true);
+  const tobrek::TextFont font = tobrek::GothicFont(21, true);
 
   edge(Tile::QuestionMark, EdgeKind::Raised);
   raisedTint(Tile::QuestionMark);

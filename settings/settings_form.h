@@ -7,9 +7,9 @@
 #include <string>
 
 #include "common/controls.h"
-#include "common/font_spec.h"
 #include "common/program_identity.h"
 #include "common/settings_location.h"
+#include "common/text_font.h"
 #include "common/window.h"
 #include "settings/game_launcher.h"
 
@@ -74,7 +74,7 @@ class Form1 {
   int BoardStyle = 1;
 
   // The font the captions are drawn in at the moment.
-  const tobrek::FontSpec& WindowFont() const { return windowFont_; }
+  const tobrek::TextFont& WindowFont() const { return windowFont_; }
 
  private:
   void ConnectHandlers();
@@ -94,7 +94,7 @@ class Form1 {
 
   tobrek::Window& window_;
   SettingsServices services_;
-  tobrek::FontSpec windowFont_;
+  tobrek::TextFont windowFont_;
 
  public:
   // The controls, named as the window's designer named them.

@@ -14,7 +14,7 @@ namespace {
 
 // The value boxes: large, bold, right-aligned; they only show their bar's
 // value and never take the focus.
-const tobrek::FontSpec kValueFont = tobrek::GothicFont(18, true);
+const tobrek::TextFont kValueFont = tobrek::GothicFont(18, true);
 
 }  // namespace
 
@@ -46,7 +46,7 @@ void Form1::Load() {
   Text4.SetText(std::to_string(LoadedTimeLimit));
   ShowLoadedValue(VScroll4, Text4, tobrek::kTimeLimitRange.maximum, tobrek::kTimeLimitRange.minimum, LoadedTimeLimit);
 
-  const tobrek::FontSpec small = tobrek::GothicFont(9);
+  const tobrek::TextFont small = tobrek::GothicFont(9);
   for (tobrek::OptionButton* option : {&Option1, &Option2, &Option3, &Option4, &Option5}) option->SetFont(small);
   Check1.SetFont(small);
   Check2.SetFont(small);

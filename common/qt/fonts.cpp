@@ -14,7 +14,7 @@ void InstallFontSubstitutions() {
   }
 }
 
-QFont ToQFont(const FontSpec& font) {
+QFont ToQFont(const TextFont& font) {
   QFont qfont(QString::fromStdString(font.face));
   qfont.setPixelSize(font.pixelSize);
   qfont.setBold(font.bold);

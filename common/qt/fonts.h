@@ -2,7 +2,7 @@
 // The programs' font requests as Qt fonts.
 #include <QFont>
 
-#include "common/font_spec.h"
+#include "common/text_font.h"
 
 namespace tobrek::qt {
 
@@ -11,6 +11,6 @@ namespace tobrek::qt {
 void InstallFontSubstitutions();
 
 // The font at its pixel size, so that it keeps that size at any DPI.
-QFont ToQFont(const FontSpec& font);
+QFont ToQFont(const TextFont& font);
 
 }  // namespace tobrek::qt

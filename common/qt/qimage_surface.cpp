@@ -116,7 +116,7 @@ void QImageSurface::Line(Point from, Point to, Rgb pen, int penWidth) {
   MarkChanged(GrownByPen(BoundsOf({from, to}), penWidth));
 }
 
-void QImageSurface::DrawText(Point at, const std::string& text, const FontSpec& font, Rgb colour) {
+void QImageSurface::DrawText(Point at, const std::string& text, const TextFont& font, Rgb colour) {
   const QFont qfont = ToQFont(font);
   const QString qtext = QString::fromStdString(text);
   QPainter painter(&image_);

@@ -23,7 +23,7 @@ class QImageSurface final : public DrawingSurface {
   void Ellipse(Box box, Rgb fill, Rgb outline) override;
   void Polygon(const std::vector<Point>& points, Rgb fill, Rgb pen, int penWidth) override;
   void Line(Point from, Point to, Rgb pen, int penWidth) override;
-  void DrawText(Point at, const std::string& text, const FontSpec& font, Rgb colour) override;
+  void DrawText(Point at, const std::string& text, const TextFont& font, Rgb colour) override;
   void CopyFrom(const DrawingSurface& source, Box from, Point to) override;
   void BlendFrom(const DrawingSurface& source, Box from, Point to, int alpha) override;
 

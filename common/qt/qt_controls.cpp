@@ -11,7 +11,7 @@ void QtLabel::SetCaption(const std::string& caption) {
   adjustSize();
 }
 
-void QtLabel::SetFont(const FontSpec& font) {
+void QtLabel::SetFont(const TextFont& font) {
   setFont(ToQFont(font));
   adjustSize();
 }
@@ -22,7 +22,7 @@ QtPushButton::QtPushButton(QWidget* parent) : QPushButton(parent) {
   setDefault(false);
 }
 
-void QtPushButton::SetFont(const FontSpec& font) { setFont(ToQFont(font)); }
+void QtPushButton::SetFont(const TextFont& font) { setFont(ToQFont(font)); }
 
 void QtPushButton::OnClick(std::function<void()> handler) { connect(this, &QPushButton::clicked, std::move(handler)); }
 
@@ -35,7 +35,7 @@ void QtPushButton::keyPressEvent(QKeyEvent* event) {
   QPushButton::keyPressEvent(event);
 }
 
-void QtTextBox::SetUpAsValueBox(const FontSpec& font) {
+void QtTextBox::SetUpAsValueBox(const TextFont& font) {
   setFont(ToQFont(font));
   setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   setEnabled(false);
@@ -59,7 +59,7 @@ void QtScrollBar::OnChange(std::function<void(int)> handler) {
   connect(this, &QScrollBar::valueChanged, std::move(handler));
 }
 
-void QtOptionButton::SetFont(const FontSpec& font) { setFont(ToQFont(font)); }
+void QtOptionButton::SetFont(const TextFont& font) { setFont(ToQFont(font)); }
 
 void QtOptionButton::OnTurnedOn(std::function<void()> handler) {
   connect(this, &QRadioButton::toggled, [handler = std::move(handler)](bool on) {
@@ -67,7 +67,7 @@ void QtOptionButton::OnTurnedOn(std::function<void()> handler) {
   });
 }
 
-void QtCheckBox::SetFont(const FontSpec& font) { setFont(ToQFont(font)); }
+void QtCheckBox::SetFont(const TextFont& font) { setFont(ToQFont(font)); }
 
 void QtTimer::SetEnabled(bool enabled) {
   if (enabled)

@@ -18,7 +18,7 @@ class QtLabel : public QLabel, public Label {
   explicit QtLabel(QWidget* parent) : QLabel(parent) {}
   void SetCaption(const std::string& caption) override;
   void Move(int left, int top) override { move(left, top); }
-  void SetFont(const FontSpec& font) override;
+  void SetFont(const TextFont& font) override;
   void SetVisible(bool visible) override { setVisible(visible); }
 };
 
@@ -27,7 +27,7 @@ class QtPushButton : public QPushButton, public PushButton {
   explicit QtPushButton(QWidget* parent);
   void SetCaption(const std::string& caption) override { setText(QString::fromStdString(caption)); }
   void SetGeometry(Box box) override { setGeometry(box.left, box.top, box.Width(), box.Height()); }
-  void SetFont(const FontSpec& font) override;
+  void SetFont(const TextFont& font) override;
   void SetVisible(bool visible) override { setVisible(visible); }
   void OnClick(std::function<void()> handler) override;
 
@@ -43,7 +43,7 @@ class QtTextBox : public QLineEdit, public TextBox {
   void SetText(const std::string& text) override { setText(QString::fromStdString(text)); }
   std::string Text() const override { return text().toStdString(); }
   void SetGeometry(Box box) override { setGeometry(box.left, box.top, box.Width(), box.Height()); }
-  void SetUpAsValueBox(const FontSpec& font) override;
+  void SetUpAsValueBox(const TextFont& font) override;
 };
 
 class QtScrollBar : public QScrollBar, public ScrollBar {
@@ -66,7 +66,7 @@ class QtOptionButton : public QRadioButton, public OptionButton {
   QtOptionButton(const QString& caption, QWidget* parent) : QRadioButton(caption, parent) {}
   void TurnOn() override { setChecked(true); }
   bool IsOn() const override { return isChecked(); }
-  void SetFont(const FontSpec& font) override;
+  void SetFont(const TextFont& font) override;
   void OnTurnedOn(std::function<void()> handler) override;
 };
 
@@ -75,7 +75,7 @@ class QtCheckBox : public QCheckBox, public CheckBox {
   QtCheckBox(const QString& caption, QWidget* parent) : QCheckBox(caption, parent) {}
   void SetChecked(bool checked) override { setChecked(checked); }
   bool IsChecked() const override { return isChecked(); }
-  void SetFont(const FontSpec& font) override;
+  void SetFont(const TextFont& font) override;
 };
 
 class QtTimer : public QTimer, public Timer {

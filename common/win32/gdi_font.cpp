@@ -4,8 +4,8 @@
 
 namespace tobrek::win32 {
 
-GdiFont::GdiFont(const FontSpec& font)
-    : spec_(font),
+GdiFont::GdiFont(const TextFont& font)
+    : madeFor_(font),
       // A negative height asks for the character height, not the cell height.
       font_(CreateFontW(-font.pixelSize, 0, 0, 0, font.bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE,
                         SHIFTJIS_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,

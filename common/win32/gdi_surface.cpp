@@ -135,12 +135,12 @@ void GdiSurface::Line(Point from, Point to, Rgb pen, int penWidth) {
   MarkChanged(GrownByPen(BoundsOf({from, to}), penWidth));
 }
 
-const GdiFont& GdiSurface::FontFor(const FontSpec& font) {
-  if (!font_ || font_->Spec() != font) font_ = std::make_unique<GdiFont>(font);
+const GdiFont& GdiSurface::FontFor(const TextFont& font) {
+  if (!font_ || font_->MadeFor() != font) font_ = std::make_unique<GdiFont>(font);
   return *font_;
 }
 
-void GdiSurface::DrawText(Point at, const std::string& text, const FontSpec& font, Rgb colour) {
+void GdiSurface::DrawText(Point at, const std::string& text, const TextFont& font, Rgb colour) {
   const std::wstring wide = WideFromUtf8(text);
   if (wide.empty()) return;
   HGDIOBJ oldFont = SelectObject(dc_, FontFor(font).Handle());

@@ -34,7 +34,7 @@ class GdiSurface final : public DrawingSurface {
   void Ellipse(Box box, Rgb fill, Rgb outline) override;
   void Polygon(const std::vector<Point>& points, Rgb fill, Rgb pen, int penWidth) override;
   void Line(Point from, Point to, Rgb pen, int penWidth) override;
-  void DrawText(Point at, const std::string& text, const FontSpec& font, Rgb colour) override;
+  void DrawText(Point at, const std::string& text, const TextFont& font, Rgb colour) override;
   void CopyFrom(const DrawingSurface& source, Box from, Point to) override;
   void BlendFrom(const DrawingSurface& source, Box from, Point to, int alpha) override;
 
@@ -47,7 +47,7 @@ class GdiSurface final : public DrawingSurface {
   // Selects a pen and a brush for one drawing call, and puts the old ones back.
   template <typename Draw>
   void WithPenAndBrush(Rgb pen, int penWidth, Rgb brush, Draw draw);
-  const GdiFont& FontFor(const FontSpec& font);
+  const GdiFont& FontFor(const TextFont& font);
 
   Rgb background_;
   int width_ = 0;

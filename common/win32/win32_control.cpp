@@ -4,7 +4,7 @@
 
 namespace tobrek::win32 {
 
-FontSpec DefaultControlFont() { return GothicFont(9); }
+TextFont DefaultControlFont() { return GothicFont(9); }
 
 Win32Control::Win32Control(SurfaceWindow& window, const wchar_t* className, const std::string& text, DWORD style,
                            Box box, bool beneath)
@@ -33,7 +33,7 @@ void Win32Control::SetBox(Box box) {
   SetWindowPos(control_, nullptr, box.left, box.top, box.Width(), box.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void Win32Control::ApplyFont(const FontSpec& font) {
+void Win32Control::ApplyFont(const TextFont& font) {
   // The control keeps drawing with the old font until it has the new one.
   auto made = std::make_unique<GdiFont>(font);
   SendMessageW(control_, WM_SETFONT, reinterpret_cast<WPARAM>(made->Handle()), TRUE);

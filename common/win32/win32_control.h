@@ -14,7 +14,7 @@
 namespace tobrek::win32 {
 
 // The font of a control nobody has given one: the gothic face at 9 points.
-FontSpec DefaultControlFont();
+TextFont DefaultControlFont();
 
 class Win32Control : public ChildControl {
  public:
@@ -28,8 +28,8 @@ class Win32Control : public ChildControl {
   // The text in UTF-8.
   std::string Text() const;
   void SetBox(Box box);
-  void ApplyFont(const FontSpec& font);
-  const FontSpec& Font() const { return font_->Spec(); }
+  void ApplyFont(const TextFont& font);
+  const TextFont& Font() const { return font_->MadeFor(); }
   void Show(bool visible);
   void Focus();
 

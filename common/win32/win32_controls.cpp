@@ -15,7 +15,7 @@ void Win32Label::Move(int left, int top) {
   FitCaption();
 }
 
-void Win32Label::SetFont(const FontSpec& font) {
+void Win32Label::SetFont(const TextFont& font) {
   ApplyFont(font);
   FitCaption();
 }
@@ -44,7 +44,7 @@ Win32TextBox::Win32TextBox(SurfaceWindow& window, Box box)
 
 void Win32TextBox::SetText(const std::string& text) { SetWideText(WideFromUtf8(text)); }
 
-void Win32TextBox::SetUpAsValueBox(const FontSpec& font) {
+void Win32TextBox::SetUpAsValueBox(const TextFont& font) {
   ApplyFont(font);
   // Disabled, so it never takes the focus nor a key.
   EnableWindow(Handle(), FALSE);

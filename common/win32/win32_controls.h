@@ -15,7 +15,7 @@ class Win32Label : public Win32Control, public Label {
   Win32Label(SurfaceWindow& window, Point at);
   void SetCaption(const std::string& caption) override;
   void Move(int left, int top) override;
-  void SetFont(const FontSpec& font) override;
+  void SetFont(const TextFont& font) override;
   void SetVisible(bool visible) override { Show(visible); }
 
  private:
@@ -30,7 +30,7 @@ class Win32PushButton : public Win32Control, public PushButton {
   Win32PushButton(SurfaceWindow& window, Box box);
   void SetCaption(const std::string& caption) override { SetWideText(WideFromUtf8(caption)); }
   void SetGeometry(Box box) override { SetBox(box); }
-  void SetFont(const FontSpec& font) override { ApplyFont(font); }
+  void SetFont(const TextFont& font) override { ApplyFont(font); }
   void SetVisible(bool visible) override { Show(visible); }
   void OnClick(std::function<void()> handler) override { click_ = std::move(handler); }
   void Command(WORD notification) override;
@@ -46,7 +46,7 @@ class Win32TextBox : public Win32Control, public TextBox {
   void SetText(const std::string& text) override;
   std::string Text() const override { return Win32Control::Text(); }
   void SetGeometry(Box box) override { SetBox(box); }
-  void SetUpAsValueBox(const FontSpec& font) override;
+  void SetUpAsValueBox(const TextFont& font) override;
 };
 
 // A BS_AUTOCHECKBOX: a click turns it over by itself.
@@ -55,7 +55,7 @@ class Win32CheckBox : public Win32Control, public CheckBox {
   Win32CheckBox(SurfaceWindow& window, const std::string& caption, Box box);
   void SetChecked(bool checked) override;
   bool IsChecked() const override;
-  void SetFont(const FontSpec& font) override { ApplyFont(font); }
+  void SetFont(const TextFont& font) override { ApplyFont(font); }
 };
 
 // A group-box frame, with or without a caption. The controls it holds are

@@ -29,7 +29,7 @@ class Win32OptionButton : public Win32Control, public OptionButton {
   Win32OptionButton(SurfaceWindow& window, OptionGroup& group, const std::string& caption, Box box);
   void TurnOn() override { group_.TurnOn(*this); }
   bool IsOn() const override;
-  void SetFont(const FontSpec& font) override { ApplyFont(font); }
+  void SetFont(const TextFont& font) override { ApplyFont(font); }
   void OnTurnedOn(std::function<void()> handler) override { turnedOn_ = std::move(handler); }
   void Command(WORD notification) override;
 

@@ -44,7 +44,7 @@ class RecordingSurface : public DrawingSurface {
   void DrawEdge(Box box, EdgeKind kind, const SystemColours&) override {
     Figure(std::string(kind == EdgeKind::Raised ? "raised " : "sunken ") + Text(box), box);
   }
-  void DrawText(Point at, const std::string& text, const FontSpec& font, Rgb) override {
+  void DrawText(Point at, const std::string& text, const TextFont& font, Rgb) override {
     Figure("text " + Text(at) + " " + text + " " + std::to_string(font.pixelSize) + "px" + (font.bold ? " bold" : ""),
            Box::At(at, font.pixelSize * int(text.size()), font.pixelSize + 2));
   }

@@ -81,11 +81,11 @@ class FakeLabel : public Label {
  public:
   void SetCaption(const std::string& text) override { caption = text; }
   void Move(int x, int y) override { at = {x, y}; }
-  void SetFont(const FontSpec& f) override { font = f; }
+  void SetFont(const TextFont& f) override { font = f; }
   void SetVisible(bool on) override { visible = on; }
   std::string caption;
   Point at;
-  FontSpec font;
+  TextFont font;
   bool visible = true;
 };
 
@@ -93,13 +93,13 @@ class FakePushButton : public PushButton {
  public:
   void SetCaption(const std::string& text) override { caption = text; }
   void SetGeometry(Box box) override { geometry = box; }
-  void SetFont(const FontSpec& f) override { font = f; }
+  void SetFont(const TextFont& f) override { font = f; }
   void SetVisible(bool on) override { visible = on; }
   void OnClick(std::function<void()> handler) override { click_ = std::move(handler); }
   void Click() { click_(); }
   std::string caption;
   Box geometry;
-  FontSpec font;
+  TextFont font;
   bool visible = true;
 
  private:
@@ -125,10 +125,10 @@ class FakeTextBox : public TextBox {
   void SetText(const std::string& value) override { text = value; }
   std::string Text() const override { return text; }
   void SetGeometry(Box box) override { geometry = box; }
-  void SetUpAsValueBox(const FontSpec& f) override { font = f; }
+  void SetUpAsValueBox(const TextFont& f) override { font = f; }
   std::string text;
   Box geometry;
-  FontSpec font;
+  TextFont font;
 };
 
 // Moves its value into a new range and reports every change of the value,
@@ -175,9 +175,9 @@ class FakeOptionButton : public OptionButton {
     if (turnedOn_) turnedOn_();
   }
   bool IsOn() const override { return on_; }
-  void SetFont(const FontSpec& f) override { font = f; }
+  void SetFont(const TextFont& f) override { font = f; }
   void OnTurnedOn(std::function<void()> handler) override { turnedOn_ = std::move(handler); }
-  FontSpec font;
+  TextFont font;
 
  private:
   std::vector<FakeOptionButton*>& group_;
@@ -189,9 +189,9 @@ class FakeCheckBox : public CheckBox {
  public:
   void SetChecked(bool on) override { checked = on; }
   bool IsChecked() const override { return checked; }
-  void SetFont(const FontSpec& f) override { font = f; }
+  void SetFont(const TextFont& f) override { font = f; }
   bool checked = false;
-  FontSpec font;
+  TextFont font;
 };
 
 }  // namespace tobrek::testing

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "common/drawing_surface.h"
-#include "common/font_spec.h"
+#include "common/text_font.h"
 #include "support/surface_maker.h"
 
 namespace tobrek::testing {

@@ -1,4 +1,4 @@
-#include "common/font_spec.h"
+#include "common/text_font.h"
 
 #include <cmath>
 
@@ -10,9 +10,9 @@ int PlainPixelSize(double points, double logicalDpi) {
   return static_cast<int>(std::lround(points * logicalDpi / 72.0));
 }
 
-FontSpec GothicFont(double points, bool bold) { return {kGothicFace, ScaledPixelSize(points), bold}; }
+TextFont GothicFont(double points, bool bold) { return {kGothicFace, ScaledPixelSize(points), bold}; }
 
-FontSpec PlainGothicFont(double points, double logicalDpi, bool bold) {
+TextFont PlainGothicFont(double points, double logicalDpi, bool bold) {
   return {kGothicFace, PlainPixelSize(points, logicalDpi), bold};
 }
 

@@ -9,11 +9,11 @@ namespace tobrek {
 // with the same metrics where it is not installed under this name.
 inline constexpr char kGothicFace[] = "ＭＳ ゴシック";
 
-struct FontSpec {
+struct TextFont {
   std::string face = kGothicFace;
   int pixelSize = 16;  // character height in pixels
   bool bold = false;
-  bool operator==(const FontSpec&) const = default;
+  bool operator==(const TextFont&) const = default;
 };
 
 // A size in points, scaled as size x twips-per-pixel / 15: the height in
@@ -23,7 +23,7 @@ int ScaledPixelSize(double points);
 // A plain point size at the screen's actual logical DPI (not scaled).
 int PlainPixelSize(double points, double logicalDpi);
 
-FontSpec GothicFont(double points, bool bold = false);
-FontSpec PlainGothicFont(double points, double logicalDpi, bool bold = false);
+TextFont GothicFont(double points, bool bold = false);
+TextFont PlainGothicFont(double points, double logicalDpi, bool bold = false);
 
 }  // namespace tobrek
