@@ -4,6 +4,7 @@
 // from (left, top) up to but not including (right, bottom), and a line
 // covers its first point, not its last. The surface remembers the box that
 // was drawn into since it was last asked, so a window can show just that.
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -33,12 +34,12 @@ struct Box {
   constexpr Box United(const Box& other) const {
     if (other.Empty()) return *this;
     if (Empty()) return other;
-    return {left < other.left ? left : other.left, top < other.top ? top : other.top,
-            right > other.right ? right : other.right, bottom > other.bottom ? bottom : other.bottom};
+    return {std::min(left, other.left), std::min(top, other.top), std::max(right, other.right),
+            std::max(bottom, other.bottom)};
   }
   constexpr Box Intersected(const Box& other) const {
-    const Box both{left > other.left ? left : other.left, top > other.top ? top : other.top,
-                   right < other.right ? right : other.right, bottom < other.bottom ? bottom : other.bottom};
+    const Box both{std::max(left, other.left), std::max(top, other.top), std::min(right, other.right),
+                   std::min(bottom, other.bottom)};
     return both.Empty() ? Box{} : both;
   }
   bool operator==(const Box&) const = default;
@@ -59,9 +60,8 @@ constexpr Box GrownByPen(Box box, int penWidth) {
 // `screen`; one larger than the screen keeps its top-left corner, and so
 // its title bar, on it.
 constexpr Point CentredIn(Box screen, int width, int height) {
-  const int left = screen.left + (screen.Width() - width) / 2;
-  const int top = screen.top + (screen.Height() - height) / 2;
-  return {left > screen.left ? left : screen.left, top > screen.top ? top : screen.top};
+  return {std::max(screen.left, screen.left + (screen.Width() - width) / 2),
+          std::max(screen.top, screen.top + (screen.Height() - height) / 2)};
 }
 
 enum class EdgeKind { Raised, Sunken };

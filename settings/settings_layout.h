@@ -1,6 +1,7 @@
 #pragma once
-// Where the settings window's controls stand, in client pixels; the
-// children of a frame relative to their frame. Every front end places them
+// The settings window's controls as they are made: where they stand, in
+// client pixels (the children of a frame relative to their frame), their
+// captions and the check boxes' first states. Every front end makes them
 // from here. The layouts move Text5 between its two places.
 #include "common/drawing_surface.h"
 
@@ -33,5 +34,18 @@ inline constexpr Box kCheck1 = Box::At({16, 272}, 121, 25);
 inline constexpr Box kCheck2 = Box::At({144, 272}, 81, 25);
 inline constexpr Box kCommand1 = Box::At({32, 304}, 81, 33);
 inline constexpr Box kCommand2 = Box::At({144, 304}, 81, 33);
+
+inline constexpr char kOption1Caption[] = "爆弾の出現率";
+inline constexpr char kOption2Caption[] = "爆弾の数";
+// Frame2's caption keeps the controls' default font.
+inline constexpr char kFrame2Caption[] = "ボードの選択";
+inline constexpr char kOption3Caption[] = "銀";
+inline constexpr char kOption4Caption[] = "銀と青";
+inline constexpr char kOption5Caption[] = "緑";
+inline constexpr char kCheck1Caption[] = "プログラムを起動";
+inline constexpr char kCheck2Caption[] = "音を消す";
+
+inline constexpr bool kCheck1Checked = true;
+inline constexpr bool kCheck2Checked = false;
 
 }  // namespace settings::layout

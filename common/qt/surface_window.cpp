@@ -86,9 +86,15 @@ QMargins SurfaceWindow::Frame() const {
   return {};
 }
 
-int SurfaceWindow::FrameWidth() const { return Frame().left() + Frame().right(); }
+int SurfaceWindow::FrameWidth() const {
+  const QMargins frame = Frame();
+  return frame.left() + frame.right();
+}
 
-int SurfaceWindow::FrameHeight() const { return Frame().top() + Frame().bottom(); }
+int SurfaceWindow::FrameHeight() const {
+  const QMargins frame = Frame();
+  return frame.top() + frame.bottom();
+}
 
 void SurfaceWindow::LearnFrame() {
   if (isVisible() || frameAsked_) return;

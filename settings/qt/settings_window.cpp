@@ -17,6 +17,8 @@ using tobrek::qt::QtPushButton;
 using tobrek::qt::QtScrollBar;
 using tobrek::qt::QtTextBox;
 
+QString Caption(const char* text) { return QString::fromUtf8(text); }
+
 tobrek::Rgb WindowBackground() { return tobrek::qt::FromQRgb(QApplication::palette().color(QPalette::Window).rgb()); }
 
 }  // namespace
@@ -34,14 +36,14 @@ SettingsWindow::SettingsWindow(SettingsServices services, MessageSink* messages,
       Text5(new QtTextBox(this)),
       VScroll5(new QtScrollBar(this)),
       Frame1(new QGroupBox(this)),
-      Option1(new QtOptionButton(QStringLiteral("爆弾の出現率"), Frame1)),
-      Option2(new QtOptionButton(QStringLiteral("爆弾の数"), Frame1)),
-      Frame2(new QGroupBox(QStringLiteral("ボードの選択"), this)),
-      Option3(new QtOptionButton(QStringLiteral("銀"), Frame2)),
-      Option4(new QtOptionButton(QStringLiteral("銀と青"), Frame2)),
-      Option5(new QtOptionButton(QStringLiteral("緑"), Frame2)),
-      Check1(new QtCheckBox(QStringLiteral("プログラムを起動"), this)),
-      Check2(new QtCheckBox(QStringLiteral("音を消す"), this)),
+      Option1(new QtOptionButton(Caption(layout::kOption1Caption), Frame1)),
+      Option2(new QtOptionButton(Caption(layout::kOption2Caption), Frame1)),
+      Frame2(new QGroupBox(Caption(layout::kFrame2Caption), this)),
+      Option3(new QtOptionButton(Caption(layout::kOption3Caption), Frame2)),
+      Option4(new QtOptionButton(Caption(layout::kOption4Caption), Frame2)),
+      Option5(new QtOptionButton(Caption(layout::kOption5Caption), Frame2)),
+      Check1(new QtCheckBox(Caption(layout::kCheck1Caption), this)),
+      Check2(new QtCheckBox(Caption(layout::kCheck2Caption), this)),
       Command1(new QtPushButton(this)),
       Command2(new QtPushButton(this)),
       mineGroup_(new QButtonGroup(this)),
@@ -91,8 +93,8 @@ void SettingsWindow::PlaceControls() {
   // program's default font.
   for (const auto& [widget, box] : places) widget->setGeometry(box.left, box.top, box.Width(), box.Height());
 
-  Check1->setChecked(true);
-  Check2->setChecked(false);
+  Check1->setChecked(layout::kCheck1Checked);
+  Check2->setChecked(layout::kCheck2Checked);
 
   mineGroup_->addButton(Option1);
   mineGroup_->addButton(Option2);

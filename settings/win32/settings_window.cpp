@@ -25,15 +25,14 @@ SettingsWindow::SettingsWindow(SettingsServices services, MessageSink* messages)
       Text5(*this, layout::kText5Count),
       VScroll5(*this, layout::kVScroll5),
       Frame1(*this, "", layout::kFrame1),
-      Option1(*this, mineGroup_, "爆弾の出現率", Frame1.Inside(layout::kOption1)),
-      Option2(*this, mineGroup_, "爆弾の数", Frame1.Inside(layout::kOption2)),
-      // The frame's caption keeps the controls' default font.
-      Frame2(*this, "ボードの選択", layout::kFrame2),
-      Option3(*this, styleGroup_, "銀", Frame2.Inside(layout::kOption3)),
-      Option4(*this, styleGroup_, "銀と青", Frame2.Inside(layout::kOption4)),
-      Option5(*this, styleGroup_, "緑", Frame2.Inside(layout::kOption5)),
-      Check1(*this, "プログラムを起動", layout::kCheck1),
-      Check2(*this, "音を消す", layout::kCheck2),
+      Option1(*this, mineGroup_, layout::kOption1Caption, Frame1.Inside(layout::kOption1)),
+      Option2(*this, mineGroup_, layout::kOption2Caption, Frame1.Inside(layout::kOption2)),
+      Frame2(*this, layout::kFrame2Caption, layout::kFrame2),
+      Option3(*this, styleGroup_, layout::kOption3Caption, Frame2.Inside(layout::kOption3)),
+      Option4(*this, styleGroup_, layout::kOption4Caption, Frame2.Inside(layout::kOption4)),
+      Option5(*this, styleGroup_, layout::kOption5Caption, Frame2.Inside(layout::kOption5)),
+      Check1(*this, layout::kCheck1Caption, layout::kCheck1),
+      Check2(*this, layout::kCheck2Caption, layout::kCheck2),
       Command1(*this, layout::kCommand1),
       Command2(*this, layout::kCommand2),
       messages_(messages),
@@ -58,8 +57,8 @@ SettingsWindow::SettingsWindow(SettingsServices services, MessageSink* messages)
              .command1 = Command1,
              .command2 = Command2},
             std::move(services)) {
-  Check1.SetChecked(true);
-  Check2.SetChecked(false);
+  Check1.SetChecked(layout::kCheck1Checked);
+  Check2.SetChecked(layout::kCheck2Checked);
   form_.Load();
   VScroll1.Focus();
   CenterOnPrimaryMonitor();
