@@ -8,15 +8,11 @@
 #include <optional>
 #include <vector>
 
+#include "common/bounded_file.h"
 #include "common/settings_file.h"
 #include "common/settings_save_plan.h"
 
 namespace tobrek {
-
-// At most `limit` + 1 bytes of the regular file at `path`, so that an
-// oversized file shows as such without being read whole; nothing when it
-// cannot be opened or is not a regular file.
-std::optional<std::vector<std::uint8_t>> ReadFileBounded(const std::filesystem::path& path, std::size_t limit);
 
 // New entries can be made in `folder`. Permission bits count even for the
 // superuser, as they do for the file itself, so tests running as root see

@@ -9,9 +9,9 @@
 #include <optional>
 #include <system_error>
 
+#include "common/bounded_file.h"
 #include "game/sdl/sdl_library.h"
 #include "game/sdl/sdl_media_length.h"
-#include "game/sdl/sdl_sound_file.h"
 
 namespace game {
 namespace {
@@ -152,7 +152,7 @@ std::string SdlMediaControl::Send(const std::string& command) {
   }
   {
     std::lock_guard lock(*mutex_);
-    if (IsUnusable(*device)) return {};
+    if (device->file == Device::File::Unusable) return {};
   }
   if (verb == "seek") {
     if (words.size() == 4 && Lower(words[2]) == "to" && Lower(words[3]) == "start") Seek(device);
@@ -201,9 +201,10 @@ std::string SdlMediaControl::Open(const std::vector<std::string>& words) {
   audio_->Post(
       [mutex = mutex_, device](SdlOutput&) {
         const bool isMidi = device->kind == Kind::Sequencer;
-        auto bytes = ReadSoundFile(device->path, isMidi ? kLargestMidiFile : kLargestWaveFile);
+        const std::size_t limit = isMidi ? kLargestMidiFile : kLargestWaveFile;
+        auto bytes = tobrek::ReadFileBounded(device->path, limit);
         std::optional<double> length;
-        if (bytes) length = isMidi ? MidiLengthSeconds(*bytes) : WaveLengthSeconds(*bytes);
+        if (bytes && bytes->size() <= limit) length = isMidi ? MidiLengthSeconds(*bytes) : WaveLengthSeconds(*bytes);
         if (length) device->bytes = std::move(*bytes);
         std::lock_guard lock(*mutex);
         device->file = length ? Device::File::Ready : Device::File::Unusable;
@@ -324,8 +325,6 @@ std::string SdlMediaControl::SysInfo(const std::vector<std::string>& words) {
   }
   return {};
 }
-
-bool SdlMediaControl::IsUnusable(const Device& device) const { return device.file == Device::File::Unusable; }
 
 void SdlMediaControl::Settle(Device& device, Clock::time_point now) {
   if (!device.playing || device.startPending || device.file != Device::File::Ready) return;

@@ -53,7 +53,6 @@ class SdlMediaControl : public MediaControl {
   static std::string SysInfo(const std::vector<std::string>& words);
 
   // The parts below need mutex_.
-  bool IsUnusable(const Device& device) const;
   // Settles a device whose time is up as stopped at its end.
   static void Settle(Device& device, Clock::time_point now);
   // Stops the clock of a playing device, keeping its place.

@@ -26,7 +26,7 @@ bool Mapped(const std::string& library) {
 
 TEST(SdlLibraryLoading, AMutedGameNeverLoadsSdlAndAPlayingOneDoes) {
   ASSERT_FALSE(Mapped("libSDL2")) << "something loaded SDL before the sound layer";
-  TempFolder folder;
+  TemporaryFolder folder;
   WriteFile(folder.Path() / "Media" / "town.mid", Tune({60, 64}, 0.1));
   WriteFile(folder.Path() / "Media" / "ir_end.wav", ToneWave(0.1, 440));
   WriteFile(folder.Path() / "Media" / "tada.wav", ToneWave(0.1, 440));
@@ -66,7 +66,7 @@ TEST(SdlLibraryLoading, MissingLibrariesAreSilence) {
   };
   for (const auto& names : missing) {
     SCOPED_TRACE(names.sdl + " and " + names.mixer);
-    TempFolder folder;
+    TemporaryFolder folder;
     std::string wave = (folder.Path() / "tada.wav").string();
     std::string tune = (folder.Path() / "town.mid").string();
     WriteFile(wave, ToneWave(0.2, 440));

@@ -33,7 +33,7 @@ class SdlMediaControlTest : public testing::Test {
     return path.string();
   }
 
-  TempFolder folder_;
+  TemporaryFolder folder_;
   fs::path output_;
   std::shared_ptr<game::SdlAudioDevice> audio_;
 };

@@ -20,7 +20,7 @@ class SdlWavePlayerTest : public testing::Test {
     return ReadSamples(output_);
   }
 
-  TempFolder folder_;
+  TemporaryFolder folder_;
   fs::path output_;
 };
 

@@ -16,6 +16,8 @@
 #include <thread>
 #include <vector>
 
+#include "support/temporary_folder.h"
+
 namespace sound_test {
 
 namespace fs = std::filesystem;
@@ -105,34 +107,16 @@ inline std::vector<std::uint8_t> Tune(const std::vector<int>& notes, double note
   return out;
 }
 
+// Writes a file, making its folder first.
 inline void WriteFile(const fs::path& path, const std::vector<std::uint8_t>& bytes) {
   fs::create_directories(path.parent_path());
-  std::ofstream(path, std::ios::binary)
-      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  tobrek::testing::WriteBytesTo(path, bytes);
 }
 
-// A fresh folder of its own for one test, removed afterwards.
-class TempFolder {
- public:
-  TempFolder() {
-    static int counter = 0;
-    path_ =
-        fs::temp_directory_path() / ("tobrek_sdl_sound_" + std::to_string(getpid()) + "_" + std::to_string(counter++));
-    fs::remove_all(path_);
-    fs::create_directories(path_);
-  }
-  ~TempFolder() {
-    std::error_code error;
-    fs::remove_all(path_, error);
-  }
-  const fs::path& Path() const { return path_; }
-
- private:
-  fs::path path_;
-};
+using tobrek::testing::TemporaryFolder;
 
 // Points SDL at its disk driver; call before the audio device is made.
-inline fs::path UseDiskAudio(const TempFolder& folder) {
+inline fs::path UseDiskAudio(const TemporaryFolder& folder) {
   fs::path file = folder.Path() / "output.raw";
   fs::remove(file);  // an output never opened leaves no file, and no samples
   setenv("SDL_AUDIODRIVER", "disk", 1);

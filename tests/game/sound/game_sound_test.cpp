@@ -27,8 +27,14 @@ using tobrek::testing::FakeWavePlayer;
 using tobrek::testing::ScriptedRandom;
 using Log = std::vector<std::string>;
 
-// The game joins media paths with the platform's separator.
-const std::string kSep(1, static_cast<char>(fs::path::preferred_separator));
+// The game joins media paths with the platform's separator, written out
+// here rather than taken from the library the code uses, so that a wrong
+// one shows.
+#ifdef _WIN32
+const std::string kSep = "\\";
+#else
+const std::string kSep = "/";
+#endif
 
 // A system folder of its own for one test, with a Media folder holding the
 // named files; removed afterwards.
