@@ -69,9 +69,4 @@ void EnsureDesktopShortcut(const fs::path& desktopFolder, const fs::path& execut
   }
 }
 
-void EnsureDesktopShortcut(const ProgramIdentity& program) noexcept {
-  if (program.desktopFolder.empty()) return;
-  EnsureDesktopShortcut(program.desktopFolder, program.executable, program.icon);
-}
-
 }  // namespace tobrek

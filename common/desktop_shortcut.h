@@ -25,6 +25,8 @@ void EnsureDesktopShortcut(const std::filesystem::path& desktopFolder, const std
                            const std::filesystem::path& icon = {}) noexcept;
 
 // The same for a program as it knows itself; no desktop folder, no launcher.
-void EnsureDesktopShortcut(const ProgramIdentity& program) noexcept;
+inline void EnsureDesktopShortcut(const ProgramIdentity& program) noexcept {
+  if (!program.desktopFolder.empty()) EnsureDesktopShortcut(program.desktopFolder, program.executable, program.icon);
+}
 
 }  // namespace tobrek

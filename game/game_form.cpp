@@ -24,6 +24,8 @@ Form1::Form1(GameWindowParts parts, GameServices services)
   Command1.OnClick([this] { Command1Click(); });
   Timer1.OnTick([this] { Timer1Tick(); });
   Timer2.OnTick([this] { Timer2Tick(); });
+  // The hint button shows only when a game with hints starts.
+  Command1.SetVisible(false);
 }
 
 void Form1::Load() {

@@ -47,6 +47,10 @@ enum MouseButtonCode : std::int16_t { kLeftButton = 1, kRightButton = 2, kMiddle
 
 class Form1 {
  public:
+  // The client area a game window is made with, before Load sizes it for
+  // the board: the margin alone.
+  static constexpr int kInitialClientSize = 2 * tobrek::kBoardMargin;
+
   Form1(GameWindowParts parts, GameServices services);
   Form1(const Form1&) = delete;
   Form1& operator=(const Form1&) = delete;

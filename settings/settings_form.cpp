@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "settings/settings_layout.h"
+
 namespace settings {
 
 Form1::Form1(SettingsWindowParts parts, SettingsServices services)
@@ -26,6 +28,8 @@ Form1::Form1(SettingsWindowParts parts, SettingsServices services)
       Check2(parts.check2),
       Command1(parts.command1),
       Command2(parts.command2) {
+  Check1.SetChecked(layout::kCheck1Checked);
+  Check2.SetChecked(layout::kCheck2Checked);
   ConnectHandlers();
 }
 

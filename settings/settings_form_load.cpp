@@ -4,9 +4,9 @@
 #include "common/board_geometry.h"
 #include "common/desktop_shortcut.h"
 #include "common/settings_file.h"
-#include "common/settings_limits.h"
 #include "settings/settings_form.h"
 #include "settings/settings_layout.h"
+#include "settings/settings_limits.h"
 
 namespace settings {
 

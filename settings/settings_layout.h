@@ -1,8 +1,8 @@
 #pragma once
 // The settings window's controls as they are made: where they stand, in
 // client pixels (the children of a frame relative to their frame), their
-// captions and the check boxes' first states. Every front end makes them
-// from here. The layouts move Text5 between its two places.
+// captions and the check boxes' first states. The front ends make them
+// from here; Form1 gives the check boxes their states. The layouts move Text5 between its two places.
 #include "common/drawing_surface.h"
 
 namespace settings::layout {

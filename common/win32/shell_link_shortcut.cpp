@@ -105,8 +105,4 @@ void EnsureDesktopShortcut(const std::filesystem::path& desktopFolder, const std
   }
 }
 
-void EnsureDesktopShortcut(const ProgramIdentity& program) noexcept {
-  EnsureDesktopShortcut(program.desktopFolder, program.executable, program.icon);
-}
-
 }  // namespace tobrek

@@ -51,12 +51,10 @@ std::int16_t ButtonsHeld(Qt::MouseButtons buttons) {
   return code;
 }
 
-constexpr int kInitialClientSize = 2 * tobrek::kBoardMargin;
-
 }  // namespace
 
 GameWindow::GameWindow(GameServices services, QWidget* parent)
-    : SurfaceWindow(kInitialClientSize, kInitialClientSize, tobrek::kBlack, parent),
+    : SurfaceWindow(Form1::kInitialClientSize, Form1::kInitialClientSize, tobrek::kBlack, parent),
       label1_(this),
       label2_(this),
       command1_(this),
@@ -72,7 +70,6 @@ GameWindow::GameWindow(GameServices services, QWidget* parent)
     KeepCaptionColourWhenDisabled(*label);
   }
   UseSystemColours(command1_);
-  command1_.hide();
   form_.Load();
 }
 

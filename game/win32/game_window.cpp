@@ -6,14 +6,8 @@
 
 namespace game {
 
-namespace {
-
-constexpr int kInitialClientSize = 2 * tobrek::kBoardMargin;
-
-}  // namespace
-
 GameWindow::GameWindow(GameServices services)
-    : SurfaceWindow(kInitialClientSize, kInitialClientSize, tobrek::kBlack),
+    : SurfaceWindow(Form1::kInitialClientSize, Form1::kInitialClientSize, tobrek::kBlack),
       label1_(*this, {0, 0}),
       label2_(*this, {0, 0}),
       command1_(*this, {}),
@@ -26,7 +20,6 @@ GameWindow::GameWindow(GameServices services)
              .timer1 = timer1_,
              .timer2 = timer2_},
             std::move(services)) {
-  command1_.SetVisible(false);
   form_.Load();
 }
 

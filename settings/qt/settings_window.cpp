@@ -93,9 +93,6 @@ void SettingsWindow::PlaceControls() {
   // program's default font.
   for (const auto& [widget, box] : places) widget->setGeometry(box.left, box.top, box.Width(), box.Height());
 
-  Check1->setChecked(layout::kCheck1Checked);
-  Check2->setChecked(layout::kCheck2Checked);
-
   mineGroup_->addButton(Option1);
   mineGroup_->addButton(Option2);
   styleGroup_->addButton(Option3);

@@ -57,8 +57,6 @@ SettingsWindow::SettingsWindow(SettingsServices services, MessageSink* messages)
              .command1 = Command1,
              .command2 = Command2},
             std::move(services)) {
-  Check1.SetChecked(layout::kCheck1Checked);
-  Check2.SetChecked(layout::kCheck2Checked);
   form_.Load();
   VScroll1.Focus();
   CenterOnPrimaryMonitor();

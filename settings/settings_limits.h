@@ -1,6 +1,6 @@
 #pragma once
 // What the settings program offers for each line of the settings record:
-// the bars' ranges, beside the defaults that SettingsRecord starts with.
+// the bars' ranges (the defaults are those SettingsRecord starts with).
 // The width and height maxima depend on the screen (CellsThatFit).
 namespace tobrek {
 
