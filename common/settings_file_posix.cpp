@@ -126,8 +126,6 @@ bool WriteAll(int fd, const std::uint8_t* data, std::size_t size) {
   return true;
 }
 
-bool FaultAt(const std::optional<SaveFault>& fault, SaveStep step) { return fault && fault->step == step; }
-
 // Writes all bytes to an open file and syncs them; the steps shared by
 // both ways of saving.
 SaveError WriteAndSync(FileHandle& file, const std::vector<std::uint8_t>& bytes,
@@ -143,11 +141,6 @@ SaveError WriteAndSync(FileHandle& file, const std::vector<std::uint8_t>& bytes,
   // Errors of delayed writes may surface only at close.
   if (!file.Close()) return ErrorOfWrite(errno);
   return SaveError::None;
-}
-
-std::filesystem::path FolderOf(const std::filesystem::path& file) {
-  const std::filesystem::path folder = file.parent_path();
-  return folder.empty() ? "." : folder;
 }
 
 }  // namespace

@@ -69,13 +69,6 @@ SaveError ErrorOfOpenInPlace(DWORD error) {
   return IsRefusal(error) ? SaveError::FileReadOnly : ErrorOfWrite(error);
 }
 
-bool FaultAt(const std::optional<SaveFault>& fault, SaveStep step) { return fault && fault->step == step; }
-
-std::filesystem::path FolderOf(const std::filesystem::path& file) {
-  const std::filesystem::path folder = file.parent_path();
-  return folder.empty() ? "." : folder;
-}
-
 // A name of our own beside Data.ini that no lookup takes for it.
 std::filesystem::path TemporaryPath(const std::filesystem::path& folder, unsigned attempt) {
   static unsigned counter = 0;
