@@ -107,24 +107,32 @@ bool CanWriteFolder(const std::filesystem::path& folder) {
 
 SaveSite InspectSaveSite(const std::filesystem::path& folder) {
   const std::filesystem::path target = SettingsFilePath(folder);
+  // Asked once: the start asks it of the program folder, the writer of
+  // the folder a file goes into unless a link leads elsewhere.
+  const bool folderTakesNewFiles = CanWriteFolder(folder);
+  const auto unusable = [&](const std::filesystem::path& at) {
+    return SaveSite{SaveSite::Kind::Unusable, at, false, false, folderTakesNewFiles};
+  };
   struct stat info {};
   if (::lstat(target.c_str(), &info) != 0) {
     // Nothing there, or no way in: whether a file can be made decides.
     const bool absent = errno == ENOENT || errno == ENOTDIR || errno == EACCES;
-    if (!absent) return {SaveSite::Kind::Unusable, target};
-    return {SaveSite::Kind::Missing, target, CanWriteFolder(folder)};
+    if (!absent) return unusable(target);
+    return {SaveSite::Kind::Missing, target, folderTakesNewFiles, false, folderTakesNewFiles};
   }
 
   std::filesystem::path file = target;
+  bool folderWritable = folderTakesNewFiles;
   if (S_ISLNK(info.st_mode)) {
     // The user's link stays; its target is saved as if it stood here.
     const std::unique_ptr<char, decltype(&std::free)> resolved(::realpath(target.c_str(), nullptr), &std::free);
-    if (resolved == nullptr) return {SaveSite::Kind::Unusable, target};
+    if (resolved == nullptr) return unusable(target);
     file = resolved.get();
-    if (::stat(file.c_str(), &info) != 0) return {SaveSite::Kind::Unusable, target};
+    folderWritable = CanWriteFolder(FolderOf(file));
+    if (::stat(file.c_str(), &info) != 0) return unusable(target);
   }
-  if (!S_ISREG(info.st_mode)) return {SaveSite::Kind::Unusable, file};
-  return {SaveSite::Kind::File, file, CanWriteFolder(FolderOf(file)), CanWriteFile(file, info)};
+  if (!S_ISREG(info.st_mode)) return unusable(file);
+  return {SaveSite::Kind::File, file, folderWritable, CanWriteFile(file, info), folderTakesNewFiles};
 }
 
 SaveError ReplaceFileWith(const std::filesystem::path& file, const std::vector<std::uint8_t>& bytes,
