@@ -14,6 +14,15 @@
 
 namespace tobrek {
 
+// Whether a test asked for the failure of `step`.
+inline bool FaultAt(const std::optional<SaveFault>& fault, SaveStep step) { return fault && fault->step == step; }
+
+// The folder `file` stands in; "." for a bare name.
+inline std::filesystem::path FolderOf(const std::filesystem::path& file) {
+  const std::filesystem::path folder = file.parent_path();
+  return folder.empty() ? "." : folder;
+}
+
 // New entries can be made in `folder`. Permission bits count even for the
 // superuser, as they do for the file itself, so tests running as root see
 // what a user would.

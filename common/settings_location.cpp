@@ -26,7 +26,8 @@ std::string VariableOrEmpty(const char* name) {
 
 // The same decision the writer makes, so that reading and writing agree.
 bool ProgramFolderKeepsSettings(const std::filesystem::path& programFolder) {
-  return CanWriteFolder(programFolder) || PlanSave(InspectSaveSite(programFolder)).method != SaveMethod::Refuse;
+  const SaveSite site = InspectSaveSite(programFolder);
+  return site.folderTakesNewFiles || PlanSave(site).method != SaveMethod::Refuse;
 }
 
 }  // namespace

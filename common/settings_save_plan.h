@@ -19,6 +19,8 @@ struct SaveSite {
   std::filesystem::path file;   // where the bytes go: folder/Data.ini or the link's target
   bool folderWritable = false;  // new files can be made beside `file`
   bool fileWritable = false;    // `file` itself may be written
+  // New files can be made in the folder inspected, whatever stands in it.
+  bool folderTakesNewFiles = false;
 };
 
 enum class SaveMethod {

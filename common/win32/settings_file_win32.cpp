@@ -69,13 +69,6 @@ SaveError ErrorOfOpenInPlace(DWORD error) {
   return IsRefusal(error) ? SaveError::FileReadOnly : ErrorOfWrite(error);
 }
 
-bool FaultAt(const std::optional<SaveFault>& fault, SaveStep step) { return fault && fault->step == step; }
-
-std::filesystem::path FolderOf(const std::filesystem::path& file) {
-  const std::filesystem::path folder = file.parent_path();
-  return folder.empty() ? "." : folder;
-}
-
 // A name of our own beside Data.ini that no lookup takes for it.
 std::filesystem::path TemporaryPath(const std::filesystem::path& folder, unsigned attempt) {
   static unsigned counter = 0;
@@ -212,25 +205,33 @@ bool CanWriteFolder(const std::filesystem::path& folder) {
 
 SaveSite InspectSaveSite(const std::filesystem::path& folder) {
   const std::filesystem::path target = SettingsFilePath(folder);
+  // Asked once: the start asks it of the program folder, the writer of
+  // the folder a file goes into unless a link leads elsewhere.
+  const bool folderTakesNewFiles = CanWriteFolder(folder);
+  const auto unusable = [&](const std::filesystem::path& at) {
+    return SaveSite{SaveSite::Kind::Unusable, at, false, false, folderTakesNewFiles};
+  };
   DWORD attributes = GetFileAttributesW(target.c_str());
   if (attributes == INVALID_FILE_ATTRIBUTES) {
     // Nothing there, or no way in: whether a file can be made decides.
     const DWORD error = GetLastError();
     const bool absent = error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND || error == ERROR_ACCESS_DENIED;
-    if (!absent) return {SaveSite::Kind::Unusable, target};
-    return {SaveSite::Kind::Missing, target, CanWriteFolder(folder)};
+    if (!absent) return unusable(target);
+    return {SaveSite::Kind::Missing, target, folderTakesNewFiles, false, folderTakesNewFiles};
   }
 
   std::filesystem::path file = target;
+  bool folderWritable = folderTakesNewFiles;
   if (attributes & FILE_ATTRIBUTE_REPARSE_POINT) {
     // The user's link stays; its target is saved as if it stood here.
     const std::optional<std::filesystem::path> resolved = FinalPath(target);
-    if (!resolved) return {SaveSite::Kind::Unusable, target};
+    if (!resolved) return unusable(target);
     file = *resolved;
+    folderWritable = CanWriteFolder(FolderOf(file));
     attributes = GetFileAttributesW(file.c_str());
   }
-  if (!IsOrdinaryFile(attributes)) return {SaveSite::Kind::Unusable, file};
-  return {SaveSite::Kind::File, file, CanWriteFolder(FolderOf(file)), CanWriteFile(file, attributes)};
+  if (!IsOrdinaryFile(attributes)) return unusable(file);
+  return {SaveSite::Kind::File, file, folderWritable, CanWriteFile(file, attributes), folderTakesNewFiles};
 }
 
 SaveError ReplaceFileWith(const std::filesystem::path& file, const std::vector<std::uint8_t>& bytes,

@@ -23,6 +23,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
+using tobrek::testing::NamesIn;
+
 std::string ReadFile(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
   return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -31,13 +33,6 @@ std::string ReadFile(const fs::path& path) {
 void WriteFile(const fs::path& path, const std::string& content) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out << content;
-}
-
-std::vector<std::string> Names(const fs::path& folder) {
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
-  std::sort(names.begin(), names.end());
-  return names;
 }
 
 // The Exec value of the first Exec line, as it stands in the file.
@@ -184,7 +179,7 @@ TEST_F(DesktopShortcutTest, FirstCallCreatesAnExecutableLauncher) {
   const fs::perms mode = fs::status(launcher).permissions();
   EXPECT_EQ(mode & fs::perms::all, fs::perms(0755));
   // The temporary file is gone: the desktop holds the launcher alone.
-  EXPECT_EQ(Names(desktop_), std::vector<std::string>{"Tobrek.desktop"});
+  EXPECT_EQ(NamesIn(desktop_), std::vector<std::string>{"Tobrek.desktop"});
 }
 
 TEST_F(DesktopShortcutTest, ANewLauncherShowsTheIconGiven) {
@@ -197,7 +192,7 @@ TEST_F(DesktopShortcutTest, SettingsProgramGetsItsOwnLauncherBesideTheGame) {
   tobrek::EnsureDesktopShortcut(desktop_, "/opt/tobrek/Tobrek");
   tobrek::EnsureDesktopShortcut(desktop_, "/opt/tobrek/設定");
 
-  EXPECT_EQ(Names(desktop_), (std::vector<std::string>{"Tobrek.desktop", "設定.desktop"}));
+  EXPECT_EQ(NamesIn(desktop_), (std::vector<std::string>{"Tobrek.desktop", "設定.desktop"}));
   EXPECT_EQ(ReadFile(desktop_ / "設定.desktop"), Launcher("設定", "\"/opt/tobrek/設定\""));
   EXPECT_EQ(ReadFile(desktop_ / "Tobrek.desktop"), Launcher("Tobrek", "\"/opt/tobrek/Tobrek\""));
 }
@@ -265,7 +260,7 @@ TEST_F(DesktopShortcutTest, MovedFolderRewritesOnlyTheExecLine) {
   EXPECT_NE(fs::last_write_time(launcher), before);
   // Its mode is kept, made executable for whoever may read it.
   EXPECT_EQ(fs::status(launcher).permissions() & fs::perms::all, fs::perms(0750));
-  EXPECT_EQ(Names(desktop_), std::vector<std::string>{"Tobrek.desktop"});
+  EXPECT_EQ(NamesIn(desktop_), std::vector<std::string>{"Tobrek.desktop"});
 }
 
 TEST_F(DesktopShortcutTest, TargetDifferingOnlyInLetterCaseIsRewritten) {
@@ -307,7 +302,7 @@ TEST_F(DesktopShortcutTest, RenamedExecutableGetsANewLauncherAndTheOldStays) {
 
   tobrek::EnsureDesktopShortcut(desktop_, "/opt/tobrek/Tobrek2");
 
-  EXPECT_EQ(Names(desktop_), (std::vector<std::string>{"Tobrek.desktop", "Tobrek2.desktop"}));
+  EXPECT_EQ(NamesIn(desktop_), (std::vector<std::string>{"Tobrek.desktop", "Tobrek2.desktop"}));
   EXPECT_EQ(ReadFile(desktop_ / "Tobrek2.desktop"), Launcher("Tobrek2", "\"/opt/tobrek/Tobrek2\""));
   EXPECT_EQ(ReadFile(old), bytes);
   EXPECT_EQ(fs::last_write_time(old), before);
@@ -388,11 +383,11 @@ TEST_F(DesktopShortcutTest, MissingDesktopFolderIsNotCreated) {
   const fs::path missing = root_ / "NoDesktop";
   EXPECT_NO_THROW(tobrek::EnsureDesktopShortcut(missing, "/opt/Tobrek"));
   EXPECT_FALSE(fs::exists(missing));
-  EXPECT_EQ(Names(root_), std::vector<std::string>{"Desktop"});
+  EXPECT_EQ(NamesIn(root_), std::vector<std::string>{"Desktop"});
 
   EXPECT_NO_THROW(tobrek::EnsureDesktopShortcut(fs::path(), "/opt/Tobrek"));
   EXPECT_NO_THROW(tobrek::EnsureDesktopShortcut(desktop_, fs::path()));
-  EXPECT_TRUE(Names(desktop_).empty());
+  EXPECT_TRUE(NamesIn(desktop_).empty());
 }
 
 TEST_F(DesktopShortcutTest, DesktopPathThatIsAFileIsLeftAlone) {
@@ -400,7 +395,7 @@ TEST_F(DesktopShortcutTest, DesktopPathThatIsAFileIsLeftAlone) {
   WriteFile(file, "not a folder");
   EXPECT_NO_THROW(tobrek::EnsureDesktopShortcut(file, "/opt/Tobrek"));
   EXPECT_EQ(ReadFile(file), "not a folder");
-  EXPECT_EQ(Names(root_), (std::vector<std::string>{"Desktop", "DesktopFile"}));
+  EXPECT_EQ(NamesIn(root_), (std::vector<std::string>{"Desktop", "DesktopFile"}));
 }
 
 TEST_F(DesktopShortcutTest, UnwritableDesktopFolderIsSkipped) {
@@ -414,7 +409,7 @@ TEST_F(DesktopShortcutTest, UnwritableDesktopFolderIsSkipped) {
     }
   }
   EXPECT_NO_THROW(tobrek::EnsureDesktopShortcut(desktop_, "/opt/Tobrek"));
-  EXPECT_TRUE(Names(desktop_).empty());
+  EXPECT_TRUE(NamesIn(desktop_).empty());
 }
 
 TEST_F(DesktopShortcutTest, FolderNobodyMayWriteIntoIsSkipped) {
@@ -429,8 +424,8 @@ TEST_F(DesktopShortcutTest, FolderBearingTheLauncherNameIsLeftAlone) {
   fs::create_directory(desktop_ / "Tobrek.desktop");
   EXPECT_NO_THROW(tobrek::EnsureDesktopShortcut(desktop_, "/opt/Tobrek"));
   EXPECT_TRUE(fs::is_directory(desktop_ / "Tobrek.desktop"));
-  EXPECT_TRUE(Names(desktop_ / "Tobrek.desktop").empty());
-  EXPECT_EQ(Names(desktop_), std::vector<std::string>{"Tobrek.desktop"});
+  EXPECT_TRUE(NamesIn(desktop_ / "Tobrek.desktop").empty());
+  EXPECT_EQ(NamesIn(desktop_), std::vector<std::string>{"Tobrek.desktop"});
 }
 
 TEST_F(DesktopShortcutTest, UnreadableLauncherIsLeftAlone) {
@@ -442,7 +437,7 @@ TEST_F(DesktopShortcutTest, UnreadableLauncherIsLeftAlone) {
   EXPECT_NO_THROW(tobrek::EnsureDesktopShortcut(desktop_, "/new/Tobrek"));
   fs::permissions(launcher, fs::perms::owner_read);
   EXPECT_EQ(ReadFile(launcher), Launcher("Tobrek", "\"/old/Tobrek\""));
-  EXPECT_EQ(Names(desktop_), std::vector<std::string>{"Tobrek.desktop"});
+  EXPECT_EQ(NamesIn(desktop_), std::vector<std::string>{"Tobrek.desktop"});
 }
 
 // What the file system holds at one path, read without following a link.

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "support/scoped_environment.h"
 #include "support/temporary_folder.h"
 
 namespace fs = std::filesystem;
@@ -78,32 +79,6 @@ TEST_F(LauncherIconTest, AnInstallWithoutTheThemedIconGetsTheIconFile) {
   EXPECT_EQ(tobrek::LauncherIcon(Game(), kId, {}, {Share()}), fs::path());
 }
 
-// Sets environment variables for one test and puts them back afterwards.
-class ScopedEnvironment {
- public:
-  void Set(const char* name, std::optional<std::string> value) {
-    const char* old = std::getenv(name);
-    saved_.push_back({name, old ? std::optional<std::string>(old) : std::nullopt});
-    Apply(name, value);
-  }
-  ~ScopedEnvironment() {
-    for (auto it = saved_.rbegin(); it != saved_.rend(); ++it) Apply(it->name, it->value);
-  }
-
- private:
-  struct Saved {
-    const char* name;
-    std::optional<std::string> value;
-  };
-  static void Apply(const char* name, const std::optional<std::string>& value) {
-    if (value)
-      setenv(name, value->c_str(), 1);
-    else
-      unsetenv(name);
-  }
-  std::vector<Saved> saved_;
-};
-
 TEST(DesktopDataFoldersTest, FollowTheBaseDirectoryRules) {
   struct Case {
     std::optional<std::string> dataHome, dataDirs;
@@ -116,7 +91,7 @@ TEST(DesktopDataFoldersTest, FollowTheBaseDirectoryRules) {
       {"relative", "/a::relative:/b/", {"/home/u/.local/share", "/a", "/b/"}},
   };
   for (const Case& c : cases) {
-    ScopedEnvironment environment;
+    tobrek::testing::ScopedEnvironment environment;
     environment.Set("HOME", "/home/u");
     environment.Set("XDG_DATA_HOME", c.dataHome);
     environment.Set("XDG_DATA_DIRS", c.dataDirs);

@@ -13,24 +13,22 @@
 
 #include "common/settings_codec.h"
 #include "support/file_modes.h"
+#include "support/scoped_environment.h"
 #include "support/temporary_folder.h"
 
 namespace tobrek {
 namespace {
 
+using testing::ModeOf;
 using testing::NamesIn;
 using testing::ReadBytesFrom;
+using testing::ScopedEnvironment;
 using testing::SetMode;
 using testing::TemporaryFolder;
 using testing::WriteBytesTo;
 
 std::vector<std::uint8_t> BytesOf(const SettingsRecord& record) {
   return StoredTextToBytes(EncodeSettingsText(FormatSettingsRecord(record)));
-}
-
-mode_t ModeOf(const std::filesystem::path& path) {
-  struct stat info {};
-  return ::lstat(path.c_str(), &info) == 0 ? info.st_mode & 07777 : 0;
 }
 
 const SettingsRecord kAdministrators{30, 20, 3, 300, false, 40, 2, 0, 1};
@@ -75,37 +73,14 @@ TEST(UserSettingsFolderTest, FollowsXdgConfigHomeOnlyWhenAbsolute) {
 }
 
 // Sets or unsets a variable for one scope and puts the old value back.
-class ScopedVariable {
- public:
-  ScopedVariable(const char* name, const char* value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    if (value != nullptr) {
-      ::setenv(name, value, 1);
-    } else {
-      ::unsetenv(name);
-    }
-  }
-  ~ScopedVariable() {
-    if (old_) {
-      ::setenv(name_, old_->c_str(), 1);
-    } else {
-      ::unsetenv(name_);
-    }
-  }
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
-
 TEST(UserSettingsFolderTest, ProcessEnvironmentSetAndUnset) {
-  ScopedVariable home("HOME", "/home/u");
+  ScopedEnvironment home("HOME", "/home/u");
   {
-    ScopedVariable configHome("XDG_CONFIG_HOME", "/home/u/cfg");
+    ScopedEnvironment configHome("XDG_CONFIG_HOME", "/home/u/cfg");
     EXPECT_EQ(UserSettingsFolder(ProcessSettingsEnvironment()), "/home/u/cfg/tobrek");
   }
   {
-    ScopedVariable configHome("XDG_CONFIG_HOME", nullptr);
+    ScopedEnvironment configHome("XDG_CONFIG_HOME", std::nullopt);
     EXPECT_EQ(UserSettingsFolder(ProcessSettingsEnvironment()), "/home/u/.config/tobrek");
   }
 }

@@ -9,29 +9,9 @@
 #include <string>
 
 #include "common/executable_path.h"
+#include "support/scoped_environment.h"
 
 namespace {
-
-// Sets or unsets TOBREK_WINDOWS_DIR for one test and puts it back after.
-class WindowsDirVariable {
- public:
-  explicit WindowsDirVariable(const std::optional<std::string>& value) {
-    if (const char* old = std::getenv("TOBREK_WINDOWS_DIR")) old_ = old;
-    if (value)
-      setenv("TOBREK_WINDOWS_DIR", value->c_str(), 1);
-    else
-      unsetenv("TOBREK_WINDOWS_DIR");
-  }
-  ~WindowsDirVariable() {
-    if (old_)
-      setenv("TOBREK_WINDOWS_DIR", old_->c_str(), 1);
-    else
-      unsetenv("TOBREK_WINDOWS_DIR");
-  }
-
- private:
-  std::optional<std::string> old_;
-};
 
 std::string InstalledDataFolder() { return (tobrek::ExecutableFolder().parent_path() / "share" / "tobrek").string(); }
 
@@ -44,7 +24,7 @@ struct FolderCase {
 class SystemFolderChoice : public ::testing::TestWithParam<FolderCase> {};
 
 TEST_P(SystemFolderChoice, VariableWhenSetElseInstalledData) {
-  WindowsDirVariable variable(GetParam().variable);
+  tobrek::testing::ScopedEnvironment variable("TOBREK_WINDOWS_DIR", GetParam().variable);
   EXPECT_EQ(game::SystemFolder(), GetParam().expected.value_or(InstalledDataFolder()));
 }
 
@@ -57,7 +37,7 @@ INSTANTIATE_TEST_SUITE_P(Table, SystemFolderChoice,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SystemFolderChoice, InstalledDataFolderIsNormalised) {
-  WindowsDirVariable variable(std::nullopt);
+  tobrek::testing::ScopedEnvironment variable("TOBREK_WINDOWS_DIR", std::nullopt);
   const std::string folder = game::SystemFolder();
   EXPECT_EQ(folder.find("/../"), std::string::npos) << folder;
   EXPECT_EQ(folder.find("/./"), std::string::npos) << folder;
