@@ -14,9 +14,11 @@ bool IsPushButton(HWND window) {
 
 void DispatchWithDialogKeys(MSG& message) {
   // A focused push button takes Enter as well as Space; it is still no
-  // default button, so Enter elsewhere does nothing.
+  // default button, so Enter elsewhere does nothing. A held Enter clicks
+  // once: its repeats (bit 30, the key was already down) are swallowed.
   if (message.message == WM_KEYDOWN && message.wParam == VK_RETURN && IsPushButton(message.hwnd)) {
-    SendMessageW(message.hwnd, BM_CLICK, 0, 0);
+    constexpr LPARAM kWasDown = LPARAM{1} << 30;
+    if ((message.lParam & kWasDown) == 0) SendMessageW(message.hwnd, BM_CLICK, 0, 0);
     return;
   }
   const HWND root = message.hwnd ? GetAncestor(message.hwnd, GA_ROOT) : nullptr;

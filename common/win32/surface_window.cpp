@@ -111,7 +111,8 @@ void SurfaceWindow::ShowMessage(const std::string& text) {
 }
 
 void SurfaceWindow::Close() {
-  if (window_) DestroyWindow(window_);
+  // As the close box does, so that the window's own closing steps run.
+  if (window_) SendMessageW(window_, WM_CLOSE, 0, 0);
 }
 
 void SurfaceWindow::CenterOnPrimaryMonitor() {

@@ -187,6 +187,9 @@ TEST_F(Win32SettingsWindowTest, EnterClicksTheFocusedButton) {
   EXPECT_FALSE(Closed());
   for (int i = 0; i < 9; ++i) Type(VK_TAB);
   ASSERT_EQ(GetFocus(), w.Command2.Handle());
+  MSG repeat{.hwnd = GetFocus(), .message = WM_KEYDOWN, .wParam = VK_RETURN, .lParam = 0x40000001};
+  tobrek::win32::DispatchWithDialogKeys(repeat);
+  EXPECT_FALSE(Closed()) << "a held key's repeat clicks nothing";
   Type(VK_RETURN);
   EXPECT_TRUE(Closed());
   EXPECT_FALSE(std::filesystem::exists(DataIni())) << "Cancel, not OK";
