@@ -187,7 +187,11 @@ TEST_F(Win32SettingsWindowTest, EnterClicksTheFocusedButton) {
   EXPECT_FALSE(Closed());
   for (int i = 0; i < 9; ++i) Type(VK_TAB);
   ASSERT_EQ(GetFocus(), w.Command2.Handle());
-  MSG repeat{.hwnd = GetFocus(), .message = WM_KEYDOWN, .wParam = VK_RETURN, .lParam = 0x40000001};
+  MSG repeat{};
+  repeat.hwnd = GetFocus();
+  repeat.message = WM_KEYDOWN;
+  repeat.wParam = VK_RETURN;
+  repeat.lParam = 0x40000001;  // the key was already down
   tobrek::win32::DispatchWithDialogKeys(repeat);
   EXPECT_FALSE(Closed()) << "a held key's repeat clicks nothing";
   Type(VK_RETURN);
