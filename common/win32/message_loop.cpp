@@ -4,10 +4,13 @@ namespace tobrek::win32 {
 
 namespace {
 
+// A push button, also one the dialog keys have made the default while it
+// has the focus.
 bool IsPushButton(HWND window) {
   wchar_t kind[8] = {};
-  return window && GetClassNameW(window, kind, 8) && lstrcmpiW(kind, L"Button") == 0 &&
-         (GetWindowLongPtrW(window, GWL_STYLE) & BS_TYPEMASK) == BS_PUSHBUTTON;
+  if (!window || !GetClassNameW(window, kind, 8) || lstrcmpiW(kind, L"Button") != 0) return false;
+  const LONG_PTR type = GetWindowLongPtrW(window, GWL_STYLE) & BS_TYPEMASK;
+  return type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON;
 }
 
 }  // namespace
