@@ -82,7 +82,7 @@ target_include_directories(tobrek_win32_launcher PUBLIC ${CMAKE_SOURCE_DIR})
 set(win32_tests ${CMAKE_SOURCE_DIR}/tests/win32)
 tobrek_windows_test(${win32_tests}/game/win32_media_control_test.cpp unit tobrek_win32_sound)
 tobrek_windows_test(${win32_tests}/game/win32_wave_player_test.cpp unit tobrek_win32_sound)
-tobrek_windows_test(${win32_tests}/game/windows_folder_test.cpp unit tobrek_win32_sound tobrek_game_sound)
+tobrek_windows_test(${win32_tests}/game/windows_folder_test.cpp unit tobrek_win32_sound)
 # They play and open the explosion the build made.
 add_dependencies(game_win32_media_control_test tobrek_game_resources)
 add_dependencies(game_win32_wave_player_test tobrek_game_resources)
