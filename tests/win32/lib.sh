@@ -6,8 +6,8 @@ set -euo pipefail
 : "${TOBREK_BINARY_DIR:?run through ctest}"
 : "${TOBREK_WINE_ROOT:?run through ctest}"
 : "${DISPLAY:?the end-to-end tests need an X server; scripts/test starts one}"
+# The prefix is made by the wine.server.start fixture every test requires.
 source "$(dirname "${BASH_SOURCE[0]}")/wine_env.sh"
-wine_ensure_prefix
 
 E2E_ROOT=$(mktemp -d)
 E2E_PIDS=()
