@@ -57,8 +57,7 @@ set(win32_layer_sources
   win32_scroll_bar.cpp win32_option_button.cpp win32_timer.cpp this_program.cpp)
 list(TRANSFORM win32_layer_sources PREPEND ${CMAKE_SOURCE_DIR}/common/win32/)
 add_library(tobrek_win32 STATIC ${win32_layer_sources})
-target_include_directories(tobrek_win32 PUBLIC ${CMAKE_SOURCE_DIR})
-target_link_libraries(tobrek_win32 PUBLIC tobrek_common gdi32 user32 msimg32 shell32 ole32)
+target_link_libraries(tobrek_win32 PUBLIC tobrek_common gdi32 user32 msimg32)
 
 # A Windows program: wWinMain entry, no console.
 function(tobrek_windows_program target)
@@ -67,7 +66,7 @@ function(tobrek_windows_program target)
 endfunction()
 
 add_executable(tobrek_window_probe tests/win32/window_probe.cpp)
-target_link_libraries(tobrek_window_probe PRIVATE tobrek_win32 shell32)
+target_link_libraries(tobrek_window_probe PRIVATE tobrek_win32)
 set_target_properties(tobrek_window_probe PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
 tobrek_windows_program(tobrek_window_probe)
 
@@ -135,7 +134,9 @@ foreach(script ${win32_e2e_tests})
     ENVIRONMENT "TOBREK_BINARY_DIR=${CMAKE_BINARY_DIR};TOBREK_WINE_ROOT=${TOBREK_WINE_ROOT}")
 endforeach()
 
-# ---- sound, resources, game launch and the zip archive: cmake/TobrekWindowsServices.cmake
+# ---- sound, resources, game launch and Tobrek.exe: cmake/TobrekWindowsServices.cmake
 include(${CMAKE_SOURCE_DIR}/cmake/TobrekWindowsServices.cmake)
 # ---- 設定.exe: cmake/TobrekWindowsSettings.cmake
 include(${CMAKE_SOURCE_DIR}/cmake/TobrekWindowsSettings.cmake)
+# ---- both programs in one zip archive: cmake/TobrekWindowsZip.cmake
+include(${CMAKE_SOURCE_DIR}/cmake/TobrekWindowsZip.cmake)

@@ -79,25 +79,24 @@ add_library(tobrek_win32_launcher STATIC settings/win32/process_launcher.cpp)
 target_include_directories(tobrek_win32_launcher PUBLIC ${CMAKE_SOURCE_DIR})
 
 # ---- tests, run under Wine like the others
-set(win32_tests ${CMAKE_SOURCE_DIR}/tests/win32)
-tobrek_windows_test(${win32_tests}/game/win32_media_control_test.cpp unit tobrek_win32_sound)
-tobrek_windows_test(${win32_tests}/game/win32_wave_player_test.cpp unit tobrek_win32_sound)
-tobrek_windows_test(${win32_tests}/game/windows_folder_test.cpp unit tobrek_win32_sound tobrek_game_sound)
+tobrek_windows_test(${TOBREK_WINE_SUPPORT}/game/win32_media_control_test.cpp unit tobrek_win32_sound)
+tobrek_windows_test(${TOBREK_WINE_SUPPORT}/game/win32_wave_player_test.cpp unit tobrek_win32_sound)
+tobrek_windows_test(${TOBREK_WINE_SUPPORT}/game/windows_folder_test.cpp unit tobrek_win32_sound)
 # They play and open the explosion the build made.
 add_dependencies(game_win32_media_control_test tobrek_game_resources)
 add_dependencies(game_win32_wave_player_test tobrek_game_resources)
 
 # The launcher starts a probe that stands in for the game.
-add_executable(launch_probe ${win32_tests}/settings/launch_probe.cpp)
-target_link_libraries(launch_probe PRIVATE tobrek_win32 shell32)
+add_executable(launch_probe ${TOBREK_WINE_SUPPORT}/settings/launch_probe.cpp)
+target_link_libraries(launch_probe PRIVATE tobrek_win32)
 set_target_properties(launch_probe PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
 tobrek_windows_program(launch_probe)
-tobrek_windows_test(${win32_tests}/settings/process_launcher_test.cpp unit tobrek_win32_launcher tobrek_win32)
+tobrek_windows_test(${TOBREK_WINE_SUPPORT}/settings/process_launcher_test.cpp unit tobrek_win32_launcher tobrek_win32)
 add_dependencies(settings_process_launcher_test launch_probe)
 
 # Each program's resources, linked into a test of their own.
-tobrek_windows_test(${win32_tests}/resources/game_resources_test.cpp unit tobrek_game_resources tobrek_win32)
-tobrek_windows_test(${win32_tests}/resources/settings_resources_test.cpp unit tobrek_settings_resources tobrek_win32)
+tobrek_windows_test(${TOBREK_WINE_SUPPORT}/resources/game_resources_test.cpp unit tobrek_game_resources tobrek_win32)
+tobrek_windows_test(${TOBREK_WINE_SUPPORT}/resources/settings_resources_test.cpp unit tobrek_settings_resources tobrek_win32)
 # The wave reader of the Linux build's sound tests; its media folder is not used here.
 target_compile_definitions(resources_game_resources_test PRIVATE TOBREK_MEDIA_DIR="")
 
@@ -108,10 +107,7 @@ add_executable(tobrek_game_program game/win32/main.cpp)
 target_link_libraries(tobrek_game_program PRIVATE tobrek_game_win32 tobrek_win32_sound tobrek_game_resources)
 set_target_properties(tobrek_game_program PROPERTIES OUTPUT_NAME Tobrek)
 tobrek_windows_program(tobrek_game_program)
-tobrek_windows_test(${win32_tests}/game/mouse_buttons_test.cpp unit tobrek_game_win32)
-tobrek_windows_test(${win32_tests}/game/game_window_test.cpp unit tobrek_game_win32)
+tobrek_windows_test(${TOBREK_WINE_SUPPORT}/game/mouse_buttons_test.cpp unit tobrek_game_win32)
+tobrek_windows_test(${TOBREK_WINE_SUPPORT}/game/game_window_test.cpp unit tobrek_game_win32)
 # The tile sheet on the GDI surface, held to the Qt build's expectations.
-tobrek_windows_test(${win32_tests}/game/gdi_tile_sheet_test.cpp unit tobrek_game_core tobrek_win32)
-
-# ---- the programs' zip archive
-include(${CMAKE_SOURCE_DIR}/cmake/TobrekWindowsZip.cmake)
+tobrek_windows_test(${TOBREK_WINE_SUPPORT}/game/gdi_tile_sheet_test.cpp unit tobrek_game_core tobrek_win32)

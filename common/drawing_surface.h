@@ -116,4 +116,31 @@ class DrawingSurface {
 // The exact integer blend of one channel.
 constexpr int BlendChannel(int source, int old, int alpha) { return (source * alpha + old * (255 - alpha)) / 255; }
 
+// One 0xXXRRGGBB pixel blended over another channel by channel; the top
+// byte stays as `below` has it.
+constexpr std::uint32_t BlendPixel(std::uint32_t above, std::uint32_t below, int alpha) {
+  std::uint32_t mixed = below & 0xFF000000u;
+  for (const int shift : {0, 8, 16}) {
+    const int channel =
+        BlendChannel(static_cast<int>((above >> shift) & 0xFF), static_cast<int>((below >> shift) & 0xFF), alpha);
+    mixed |= static_cast<std::uint32_t>(channel) << shift;
+  }
+  return mixed;
+}
+
+// The part of a block copied from `from` in a source of the given size to
+// `to` in a target of the given size that lies inside both.
+struct ClippedBlock {
+  Box target;
+  Point source;  // the source pixel that lands on target's top-left corner
+};
+
+constexpr ClippedBlock ClipBlock(Box from, Point to, int sourceWidth, int sourceHeight, int width, int height) {
+  const int dx = to.x - from.left, dy = to.y - from.top;
+  const Box inSource = from.Intersected({0, 0, sourceWidth, sourceHeight});
+  const Box target = Box{inSource.left + dx, inSource.top + dy, inSource.right + dx, inSource.bottom + dy}.Intersected(
+      {0, 0, width, height});
+  return {target, {target.left - dx, target.top - dy}};
+}
+
 }  // namespace tobrek

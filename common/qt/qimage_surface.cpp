@@ -26,20 +26,6 @@ QPen PlainPen(Rgb colour, int width) {
 // one platform, and a check per tile would cost as much as the copy.
 const QImageSurface& SameKind(const DrawingSurface& source) { return static_cast<const QImageSurface&>(source); }
 
-// The part of a blend of `from` to `to` that lies inside both pictures.
-struct CopyArea {
-  Box target;
-  Point sourceOrigin;  // source pixel of target's top-left
-};
-
-CopyArea Clip(Box from, Point to, int sourceWidth, int sourceHeight, int width, int height) {
-  const int dx = to.x - from.left, dy = to.y - from.top;
-  Box inSource = from.Intersected({0, 0, sourceWidth, sourceHeight});
-  Box target = Box{inSource.left + dx, inSource.top + dy, inSource.right + dx, inSource.bottom + dy}.Intersected(
-      {0, 0, width, height});
-  return {target, {target.left - dx, target.top - dy}};
-}
-
 }  // namespace
 
 QColor ToQColor(Rgb colour) { return QColor(colour.red, colour.green, colour.blue); }
@@ -138,41 +124,35 @@ void QImageSurface::CopyFrom(const DrawingSurface& source, Box from, Point to) {
   // Row by row through raw pointers: a board redraw copies thousands of
   // tiles, and a painter per tile or a scanLine() per row (each call checks
   // whether the image is shared) would cost more than the copying itself.
-  const int left = std::max({0, to.x, to.x - from.left});
-  const int right = std::min({Width(), to.x + from.Width(), to.x + other.Width() - from.left});
-  const int top = std::max({0, to.y, to.y - from.top});
-  const int bottom = std::min({Height(), to.y + from.Height(), to.y + other.Height() - from.top});
-  if (right <= left || bottom <= top) return;
+  const ClippedBlock block = ClipBlock(from, to, other.Width(), other.Height(), Width(), Height());
+  if (block.target.Empty()) return;
   const qsizetype stride = image_.bytesPerLine();
   const qsizetype sourceStride = other.image_.bytesPerLine();
   // bits() first: should it detach, a copy from this same surface then
   // reads the detached pixels.
-  uchar* target = image_.bits() + top * stride + qsizetype(left) * sizeof(QRgb);
-  const uchar* row = other.image_.constBits() + (top - to.y + from.top) * sourceStride +
-                     qsizetype(left - to.x + from.left) * sizeof(QRgb);
-  const std::size_t rowBytes = std::size_t(right - left) * sizeof(QRgb);
-  for (int y = top; y < bottom; ++y, target += stride, row += sourceStride) std::memmove(target, row, rowBytes);
-  MarkChangedInside({left, top, right, bottom});
+  uchar* target = image_.bits() + block.target.top * stride + qsizetype(block.target.left) * sizeof(QRgb);
+  const uchar* row =
+      other.image_.constBits() + block.source.y * sourceStride + qsizetype(block.source.x) * sizeof(QRgb);
+  const std::size_t rowBytes = std::size_t(block.target.Width()) * sizeof(QRgb);
+  for (int y = block.target.top; y < block.target.bottom; ++y, target += stride, row += sourceStride)
+    std::memmove(target, row, rowBytes);
+  MarkChangedInside(block.target);
 }
 
 void QImageSurface::BlendFrom(const DrawingSurface& source, Box from, Point to, int alpha) {
   const QImageSurface* other = &SameKind(source);
   alpha = std::clamp(alpha, 0, 255);
-  const CopyArea area = Clip(from, to, other->Width(), other->Height(), Width(), Height());
-  if (area.target.Empty()) return;
+  const ClippedBlock block = ClipBlock(from, to, other->Width(), other->Height(), Width(), Height());
+  if (block.target.Empty()) return;
   // The source rows are read before this image's rows are written, so a
   // blend within one surface (the sheet's tints) reads the old pixels.
-  for (int y = area.target.top; y < area.target.bottom; ++y) {
-    const auto* from =
-        reinterpret_cast<const QRgb*>(other->image_.constScanLine(area.sourceOrigin.y + y - area.target.top));
+  for (int y = block.target.top; y < block.target.bottom; ++y) {
+    const auto* row = reinterpret_cast<const QRgb*>(other->image_.constScanLine(block.source.y + y - block.target.top));
     auto* target = reinterpret_cast<QRgb*>(image_.scanLine(y));
-    for (int x = area.target.left; x < area.target.right; ++x) {
-      const QRgb s = from[area.sourceOrigin.x + x - area.target.left], d = target[x];
-      target[x] = qRgb(BlendChannel(qRed(s), qRed(d), alpha), BlendChannel(qGreen(s), qGreen(d), alpha),
-                       BlendChannel(qBlue(s), qBlue(d), alpha));
-    }
+    for (int x = block.target.left; x < block.target.right; ++x)
+      target[x] = BlendPixel(row[block.source.x + x - block.target.left], target[x], alpha);
   }
-  MarkChanged(area.target);
+  MarkChangedInside(block.target);
 }
 
 }  // namespace tobrek::qt

@@ -157,34 +157,30 @@ void GdiSurface::DrawText(Point at, const std::string& text, const TextFont& fon
 }
 
 void GdiSurface::CopyFrom(const DrawingSurface& source, Box from, Point to) {
-  if (from.Empty()) return;
-  BitBlt(dc_, to.x, to.y, from.Width(), from.Height(), SameKind(source).dc_, from.left, from.top, SRCCOPY);
-  MarkChanged(Box::At(to, from.Width(), from.Height()));
+  const GdiSurface& other = SameKind(source);
+  const ClippedBlock block = ClipBlock(from, to, other.width_, other.height_, width_, height_);
+  if (block.target.Empty()) return;
+  BitBlt(dc_, block.target.left, block.target.top, block.target.Width(), block.target.Height(), other.dc_,
+         block.source.x, block.source.y, SRCCOPY);
+  MarkChangedInside(block.target);
 }
 
 void GdiSurface::BlendFrom(const DrawingSurface& source, Box from, Point to, int alpha) {
   // AlphaBlend rounds each channel to the nearest value; the tints and the
   // peek are the exact integer formula, so the blend works on the bits.
   const GdiSurface& other = SameKind(source);
-  const Box target = Box::At(to, from.Width(), from.Height())
-                         .Intersected({0, 0, width_, height_})
-                         .Intersected(Box::At({to.x - from.left, to.y - from.top}, other.width_, other.height_));
-  if (target.Empty()) return;
+  const ClippedBlock block = ClipBlock(from, to, other.width_, other.height_, width_, height_);
+  if (block.target.Empty()) return;
   alpha = std::clamp(alpha, 0, 255);
   GdiFlush();
-  for (int y = target.top; y < target.bottom; ++y) {
-    const std::uint32_t* in = other.bits_ + static_cast<std::size_t>(y - to.y + from.top) * other.width_;
+  for (int y = block.target.top; y < block.target.bottom; ++y) {
+    const std::uint32_t* in =
+        other.bits_ + static_cast<std::size_t>(block.source.y + y - block.target.top) * other.width_;
     std::uint32_t* out = bits_ + static_cast<std::size_t>(y) * width_;
-    for (int x = target.left; x < target.right; ++x) {
-      const std::uint32_t above = in[x - to.x + from.left], below = out[x];
-      std::uint32_t mixed = 0;
-      for (const int shift : {0, 8, 16})
-        mixed |= static_cast<std::uint32_t>(BlendChannel((above >> shift) & 0xFF, (below >> shift) & 0xFF, alpha))
-                 << shift;
-      out[x] = mixed;
-    }
+    for (int x = block.target.left; x < block.target.right; ++x)
+      out[x] = BlendPixel(in[block.source.x + x - block.target.left], out[x], alpha);
   }
-  MarkChangedInside(target);
+  MarkChangedInside(block.target);
 }
 
 void GdiSurface::CopyTo(HDC target, const RECT& area) const {

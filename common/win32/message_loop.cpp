@@ -4,19 +4,24 @@ namespace tobrek::win32 {
 
 namespace {
 
+// A push button, also one the dialog keys have made the default while it
+// has the focus.
 bool IsPushButton(HWND window) {
   wchar_t kind[8] = {};
-  return window && GetClassNameW(window, kind, 8) && lstrcmpiW(kind, L"Button") == 0 &&
-         (GetWindowLongPtrW(window, GWL_STYLE) & BS_TYPEMASK) == BS_PUSHBUTTON;
+  if (!window || !GetClassNameW(window, kind, 8) || lstrcmpiW(kind, L"Button") != 0) return false;
+  const LONG_PTR type = GetWindowLongPtrW(window, GWL_STYLE) & BS_TYPEMASK;
+  return type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON;
 }
 
 }  // namespace
 
 void DispatchWithDialogKeys(MSG& message) {
   // A focused push button takes Enter as well as Space; it is still no
-  // default button, so Enter elsewhere does nothing.
+  // default button, so Enter elsewhere does nothing. A held Enter clicks
+  // once: its repeats (bit 30, the key was already down) are swallowed.
   if (message.message == WM_KEYDOWN && message.wParam == VK_RETURN && IsPushButton(message.hwnd)) {
-    SendMessageW(message.hwnd, BM_CLICK, 0, 0);
+    constexpr LPARAM kWasDown = LPARAM{1} << 30;
+    if ((message.lParam & kWasDown) == 0) SendMessageW(message.hwnd, BM_CLICK, 0, 0);
     return;
   }
   const HWND root = message.hwnd ? GetAncestor(message.hwnd, GA_ROOT) : nullptr;

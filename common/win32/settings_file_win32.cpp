@@ -72,8 +72,9 @@ SaveError ErrorOfOpenInPlace(DWORD error) {
 // A name of our own beside Data.ini that no lookup takes for it.
 std::filesystem::path TemporaryPath(const std::filesystem::path& folder, unsigned attempt) {
   static unsigned counter = 0;
-  return folder / (std::wstring(L"Data.ini.tmp-") + std::to_wstring(GetCurrentProcessId()) + L"-" +
-                   std::to_wstring(++counter) + L"-" + std::to_wstring(attempt));
+  static const std::wstring stem = std::filesystem::path(kSettingsFileName).wstring() + L".tmp-";
+  return folder / (stem + std::to_wstring(GetCurrentProcessId()) + L"-" + std::to_wstring(++counter) + L"-" +
+                   std::to_wstring(attempt));
 }
 
 // Makes a new file of our own beside `folder`'s Data.ini; nothing when it
@@ -169,14 +170,16 @@ bool CanWriteFile(const std::filesystem::path& file, DWORD attributes) {
   // access rights and the medium allow.
   FileHandle handle(CreateFileW(file.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                 nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-  return handle.Valid();
+  // Only a refusal of the rights or the medium makes the file read-only;
+  // another program holding it open (a sharing violation) does not.
+  return handle.Valid() || !IsRefusal(GetLastError());
 }
 
 }  // namespace
 
 std::optional<std::vector<std::uint8_t>> ReadFileBounded(const std::filesystem::path& path, std::size_t limit) {
-  FileHandle file(
-      CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+  FileHandle file(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                              nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
   if (!file.Valid() || GetFileType(file.Get()) != FILE_TYPE_DISK) return std::nullopt;
   LARGE_INTEGER size{};
   if (!GetFileSizeEx(file.Get(), &size) || size.QuadPart < 0 || static_cast<std::uint64_t>(size.QuadPart) > limit) {

@@ -111,7 +111,8 @@ void SurfaceWindow::ShowMessage(const std::string& text) {
 }
 
 void SurfaceWindow::Close() {
-  if (window_) DestroyWindow(window_);
+  // As the close box does, so that the window's own closing steps run.
+  if (window_) SendMessageW(window_, WM_CLOSE, 0, 0);
 }
 
 void SurfaceWindow::CenterOnPrimaryMonitor() {
@@ -174,10 +175,10 @@ LRESULT CALLBACK SurfaceWindow::Procedure(HWND window, UINT message, WPARAM wPar
     SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
   }
   auto* self = reinterpret_cast<SurfaceWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-  return self ? self->Handle(message, wParam, lParam) : DefWindowProcW(window, message, wParam, lParam);
+  return self ? self->HandleMessage(message, wParam, lParam) : DefWindowProcW(window, message, wParam, lParam);
 }
 
-LRESULT SurfaceWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT SurfaceWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_ERASEBKGND:
       return 1;  // the picture covers every pixel

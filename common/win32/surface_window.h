@@ -67,7 +67,7 @@ class SurfaceWindow : public tobrek::Window {
  protected:
   // A program's window takes the messages it handles itself and leaves
   // the others to this one.
-  virtual LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
+  virtual LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
 
  private:
   static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

@@ -34,6 +34,8 @@ void Win32Control::SetBox(Box box) {
 }
 
 void Win32Control::ApplyFont(const TextFont& font) {
+  // The same font again: no new GDI object, no redraw.
+  if (font_ && font_->MadeFor() == font) return;
   // The control keeps drawing with the old font until it has the new one.
   auto made = std::make_unique<GdiFont>(font);
   SendMessageW(control_, WM_SETFONT, reinterpret_cast<WPARAM>(made->Handle()), TRUE);

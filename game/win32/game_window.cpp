@@ -23,7 +23,7 @@ GameWindow::GameWindow(GameServices services)
   form_.Load();
 }
 
-LRESULT GameWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT GameWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   const MouseEvent mouse = ReadMouseMessage(message, wParam);
   if (mouse.kind != MouseEvent::None) {
     // A press keeps the mouse until every button is up, so that a drag off
@@ -48,7 +48,7 @@ LRESULT GameWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     return 0;
   }
   if (message == WM_CLOSE) form_.Unload();
-  return SurfaceWindow::Handle(message, wParam, lParam);
+  return SurfaceWindow::HandleMessage(message, wParam, lParam);
 }
 
 }  // namespace game

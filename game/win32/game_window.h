@@ -16,10 +16,9 @@ class GameWindow : public tobrek::win32::SurfaceWindow {
   explicit GameWindow(GameServices services);
 
   Form1& Form() { return form_; }
-  using SurfaceWindow::Handle;
 
  protected:
-  LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam) override;
+  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  private:
   tobrek::win32::Win32Label label1_;

@@ -6,8 +6,9 @@ namespace settings {
 
 namespace {
 
-// The window's own background, which the controls are painted on too.
-tobrek::Rgb WindowBackground() { return tobrek::win32::FromColorRef(GetSysColor(COLOR_3DFACE)); }
+// The window's own background, which the controls are painted on too: the
+// face of the legible palette, since captions are drawn in its text colour.
+tobrek::Rgb WindowBackground() { return tobrek::win32::DesktopColours().face; }
 
 }  // namespace
 

@@ -49,16 +49,9 @@ trap e2e_cleanup EXIT
 xdotool sleep 600 &
 E2E_PIDS+=("$!")
 
-fail() {
-  echo "FAIL: $*" >&2
-  local log
-  for log in "$E2E_ROOT"/*.log; do
-    [ -s "$log" ] && { echo "--- ${log##*/}:" >&2; tail -n 20 "$log" >&2; }
-  done
-  exit 1
-}
-
 E2E_SHOTS="$E2E_ROOT/shots"
+# A window that just appeared is given a moment to draw itself.
+E2E_WINDOW_SETTLE=0.3
 source "$(dirname "${BASH_SOURCE[0]}")/../support/screen_checks.sh"
 
 # start_program NAME: starts a program from the test's folder; sets PID.
@@ -66,28 +59,6 @@ start_program() {
   "$E2E_BIN/$1" > "$E2E_ROOT/$1.log" 2>&1 &
   PID=$!
   E2E_PIDS+=("$PID")
-}
-
-# wait_window PID: prints the id of the program's visible window.
-wait_window() {
-  local id
-  for _ in $(seq 100); do
-    id=$(xdotool search --onlyvisible --pid "$1" 2>/dev/null | head -n 1 || true)
-    [ -n "$id" ] && { sleep 0.3; echo "$id"; return 0; }
-    sleep 0.1
-  done
-  fail "no window for pid $1"
-}
-
-# wait_title WINDOW TEXT: waits until the window's title reads TEXT.
-wait_title() {
-  local title=""
-  for _ in $(seq 60); do
-    title=$(xdotool getwindowname "$1" 2>/dev/null || true)
-    [ "$title" = "$2" ] && return 0
-    sleep 0.1
-  done
-  fail "title is '$title', expected '$2'"
 }
 
 # window_size WINDOW: prints "width height" of the client area.
@@ -122,28 +93,6 @@ expect_icon() {
   read -r width height opaque < <(window_icon "$1")
   [ "$width" -ge 16 ] && [ "$height" -ge 16 ] && [ "$opaque" -gt $((width * height / 4)) ] ||
     fail "icon of window $1: $width x $height with $opaque opaque pixels"
-}
-
-# wait_until WHAT COMMAND...: polls COMMAND for up to 5 s.
-wait_until() {
-  local what=$1
-  shift
-  for _ in $(seq 50); do
-    "$@" && return 0
-    sleep 0.1
-  done
-  fail "timed out waiting for $what"
-}
-
-# wait_exit PID: waits until the program has ended.
-wait_exit() {
-  local state
-  for _ in $(seq 50); do
-    state=$(sed -n 's/^State:[[:space:]]*\(.\).*/\1/p' "/proc/$1/status" 2>/dev/null || true)
-    [ -z "$state" ] || [ "$state" = Z ] && return 0
-    sleep 0.1
-  done
-  fail "pid $1 is still running"
 }
 
 # running PATH: prints the ids of the processes running the executable PATH.

@@ -5,6 +5,7 @@
 #include <stdlib.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -12,24 +13,29 @@
 #include <random>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace tobrek::testing {
 
 class TemporaryFolder {
  public:
-  explicit TemporaryFolder(const std::string& stem = "tobrek-test") {
+  // The stem is a path so that a wide one, holding any character, reaches
+  // the folder's name whole on Windows.
+  explicit TemporaryFolder(const std::filesystem::path& stem = "tobrek-test") {
 #ifdef _WIN32
     // No mkdtemp here: a random name, made only if nothing has it yet.
     std::random_device seed;
     std::mt19937 random(seed());
     for (int attempt = 0; attempt < 100 && path_.empty(); ++attempt) {
-      const auto candidate = std::filesystem::temp_directory_path() / (stem + "-" + std::to_string(random()));
+      std::filesystem::path name = stem;
+      name += "-" + std::to_string(random());
+      const auto candidate = std::filesystem::temp_directory_path() / name;
       if (std::filesystem::create_directory(candidate)) path_ = candidate;
     }
     if (path_.empty()) throw std::runtime_error("no temporary folder");
 #else
-    std::string pattern = (std::filesystem::temp_directory_path() / (stem + "-XXXXXX")).string();
+    std::string pattern = (std::filesystem::temp_directory_path() / stem).string() + "-XXXXXX";
     if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("no temporary folder");
     path_ = pattern;
 #endif
@@ -43,7 +49,17 @@ class TemporaryFolder {
                                      ignored);
     }
     std::filesystem::permissions(path_, std::filesystem::perms::owner_all, std::filesystem::perm_options::add, ignored);
+#ifdef _WIN32
+    // A program started from here may still hold its .exe open for a moment.
+    for (int attempt = 0; attempt < 50; ++attempt) {
+      std::error_code error;
+      std::filesystem::remove_all(path_, error);
+      if (!error) return;
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+#else
     std::filesystem::remove_all(path_, ignored);
+#endif
   }
   TemporaryFolder(const TemporaryFolder&) = delete;
   TemporaryFolder& operator=(const TemporaryFolder&) = delete;

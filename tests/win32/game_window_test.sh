@@ -88,11 +88,7 @@ expect_eq "$(lnk_target "$shortcut")" "$(windows_path "$folder")\\Tobrek.exe" "s
 shortcut_sum=$(sha256sum < "$shortcut")
 touch -d '2001-01-01 00:00' "$shortcut"
 xdotool mousemove --window "$window" $((cx + 32 + 16)) $((cy + 32 + 16)) sleep 0.05 click 1
-for _ in $(seq 50); do
-  [ "$(xdotool getwindowname "$window")" = "ゲームオーバー" ] && break
-  sleep 0.1
-done
-expect_eq "$(xdotool getwindowname "$window")" "ゲームオーバー" "caption after the click"
+wait_title "$window" "ゲームオーバー"
 shot=$(shoot "$window" win32-tobrek-lost)
 expect_eq "$(pixel "$shot" $((cx + 32 + 3)) $((cy + 32 + 3)))" "255,0,0" "red of the exploded cell"
 expect_eq "$(pixel "$shot" $((cx + 32 + 16)) $((cy + 32 + 20)))" "0,0,0" "mine of the exploded cell"

@@ -6,8 +6,8 @@ set -euo pipefail
 : "${TOBREK_BINARY_DIR:?run through ctest}"
 : "${TOBREK_WINE_ROOT:?run through ctest}"
 : "${DISPLAY:?the end-to-end tests need an X server; scripts/test starts one}"
+# The prefix is made by the wine.server.start fixture every test requires.
 source "$(dirname "${BASH_SOURCE[0]}")/wine_env.sh"
-wine_ensure_prefix
 
 E2E_ROOT=$(mktemp -d)
 E2E_PIDS=()
@@ -21,15 +21,6 @@ e2e_cleanup() {
   rm -rf "$E2E_ROOT"
 }
 trap e2e_cleanup EXIT
-
-fail() {
-  echo "FAIL: $*" >&2
-  local log
-  for log in "$E2E_ROOT"/*.log; do
-    [ -s "$log" ] && { echo "--- ${log##*/}:" >&2; tail -n 20 "$log" >&2; }
-  done
-  exit 1
-}
 
 E2E_SHOTS="$E2E_ROOT"
 source "$(dirname "${BASH_SOURCE[0]}")/../support/screen_checks.sh"
@@ -72,17 +63,6 @@ start_exe() {
   E2E_PIDS+=("$PID")
 }
 
-# wait_window PID: prints the id of the program's visible window.
-wait_window() {
-  local id
-  for _ in $(seq 100); do
-    id=$(xdotool search --onlyvisible --pid "$1" 2> /dev/null | head -n 1 || true)
-    [ -n "$id" ] && { echo "$id"; return 0; }
-    sleep 0.1
-  done
-  fail "no window for pid $1"
-}
-
 # window_geometry WINDOW: prints "x y width height" of the X window. Outside
 # a window manager's care Wine draws the frame and caption inside it.
 window_geometry() {
@@ -107,15 +87,4 @@ colour_box() {
 dark_box() {
   /usr/bin/convert "$1" -crop "$4x$5+$2+$3" +repage -colorspace gray -threshold 25% -negate \
     -bordercolor black -border 1 -trim -format '%w %h %[fx:page.x-1] %[fx:page.y-1]\n' info:
-}
-
-# wait_exit PID: waits until the program has ended.
-wait_exit() {
-  local state
-  for _ in $(seq 50); do
-    state=$(sed -n 's/^State:[[:space:]]*\(.\).*/\1/p' "/proc/$1/status" 2> /dev/null || true)
-    [ -z "$state" ] || [ "$state" = Z ] && return 0
-    sleep 0.1
-  done
-  fail "pid $1 is still running"
 }

@@ -225,6 +225,21 @@ TEST_F(SettingsFileWin32Test, WhatStandsAtDataIniDecidesTheSave) {
   SetAttributes(DataIni(), FILE_ATTRIBUTE_NORMAL);
 }
 
+// Another program with Data.ini open, as a reader or a writer that shares
+// reading: the file is neither read-only nor unreadable for that.
+TEST_F(SettingsFileWin32Test, DataIniHeldOpenElsewhereStaysWritableAndReadable) {
+  const std::vector<std::uint8_t> bytes = BytesOf(SettingsRecord{});
+  WriteBytesTo(DataIni(), bytes);
+  for (const DWORD access : {DWORD{GENERIC_READ}, DWORD{GENERIC_WRITE}}) {
+    HANDLE held =
+        CreateFileW(DataIni().c_str(), access, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE) << GetLastError();
+    EXPECT_TRUE(InspectSaveSite(Folder()).fileWritable) << "held with access " << access;
+    EXPECT_EQ(ReadFileBounded(DataIni(), kMaxSettingsFileBytes), bytes) << "held with access " << access;
+    CloseHandle(held);
+  }
+}
+
 TEST_F(SettingsFileWin32Test, UserFoldersAreMadeAndMustBeFolders) {
   const std::filesystem::path user = Folder() / L"ユーザー" / L"tobrek";
   ASSERT_EQ(MakePrivateFolders(user), SaveError::None);

@@ -10,7 +10,7 @@ cp "$TOBREK_BINARY_DIR/tests/tobrek_window_probe.exe" "$folder/設定.exe"
 start_exe "$folder" 設定.exe path.txt
 window=$(wait_window "$PID")
 expect_eq "$(xdotool getwindowname "$window")" "ゲームスタート" "caption"
-expect_eq "$(cat "$folder/path.txt")" "Z:${folder//\//\\}\\設定.exe" "own path"
+expect_eq "$(cat "$folder/path.txt")" "$(windows_path "$folder")\\設定.exe" "own path"
 
 read -r x y width height < <(window_geometry "$window")
 read -r screen_width screen_height < <(screen_size)

@@ -5,8 +5,8 @@
 set -euo pipefail
 export TOBREK_WINE_ROOT=$1
 shift
+# The prefix is made by the wine.server.start fixture every test requires.
 source "$(dirname "$0")/wine_env.sh"
-wine_ensure_prefix
 
 # Into a file, not a pipe: a pipe's reader waits for Wine long after the
 # program has ended.

@@ -13,7 +13,7 @@
 #include "support/fake_media_control.h"
 #include "support/fake_wave_player.h"
 #include "support/scripted_random.h"
-#include "win32/windows_temporary_folder.h"
+#include "support/temporary_folder.h"
 
 namespace game {
 namespace {
@@ -80,7 +80,7 @@ class GameWindowTest : public ::testing::Test {
   std::unique_ptr<GameWindow> window;
 
  private:
-  tobrek::testing::WindowsTemporaryFolder folder_{L"tobrek game window"};
+  tobrek::testing::TemporaryFolder folder_{L"tobrek game window"};
 };
 
 TEST_F(GameWindowTest, OpensOnADefaultBoardOfCoveredCells) {

@@ -12,13 +12,14 @@
 #include <vector>
 
 #include "common/win32/wide_text.h"
-#include "win32/windows_temporary_folder.h"
+#include "support/temporary_folder.h"
+#include "win32/built_resource.h"
 
 namespace game {
 namespace {
 
 using tobrek::testing::BuiltResource;
-using tobrek::testing::WindowsTemporaryFolder;
+using tobrek::testing::TemporaryFolder;
 
 bool IsDecimal(const std::string& text) {
   return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
@@ -44,7 +45,7 @@ TEST(Win32MediaControl, ListsTheSystemsDevicesByNumber) {
 }
 
 TEST(Win32MediaControl, EveryCommandForAMissingFileAnswersNothing) {
-  const WindowsTemporaryFolder folder(L"tobrek media");
+  const TemporaryFolder folder(L"tobrek media");
   const std::string device = QuotedDevice(folder / L"ir_end.wav");
   Win32MediaControl media;
   for (const std::string& command :
@@ -57,7 +58,7 @@ TEST(Win32MediaControl, OpensAndPlaysOurWaveFromAJapaneseFolder) {
   // The command comes in UTF-8: the folder is only found when it reaches
   // the system as the characters it stands for. (Wine's wave device takes
   // no name outside the ANSI code page, whatever form the command had.)
-  const WindowsTemporaryFolder folder(L"効果音 フォルダ");
+  const TemporaryFolder folder(L"効果音 フォルダ");
   std::filesystem::copy_file(BuiltResource(L"explosion.wav"), folder / L"ir_end.wav");
   const std::string device = QuotedDevice(folder / L"ir_end.wav");
   Win32MediaControl media;

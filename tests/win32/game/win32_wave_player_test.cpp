@@ -10,13 +10,14 @@
 #include <cstdlib>
 #include <vector>
 
-#include "win32/windows_temporary_folder.h"
+#include "support/temporary_folder.h"
+#include "win32/built_resource.h"
 
 namespace game {
 namespace {
 
 std::vector<std::uint8_t> Explosion() {
-  return tobrek::testing::ReadFileBytes(tobrek::testing::BuiltResource(L"explosion.wav"));
+  return tobrek::testing::ReadBytesFrom(tobrek::testing::BuiltResource(L"explosion.wav"));
 }
 
 // Long enough for the player's thread to open the image, far shorter than the sound.

@@ -7,8 +7,9 @@
 
 #include "resources/explosion_resource.h"
 #include "resources/sound_file_readers.h"
+#include "support/temporary_folder.h"
+#include "win32/built_resource.h"
 #include "win32/resources/program_icon.h"
-#include "win32/windows_temporary_folder.h"
 
 namespace tobrek::testing {
 namespace {
@@ -18,7 +19,7 @@ constexpr int kIconSizes[] = {16, 32, 48, 256};
 
 TEST(GameResources, TheExplosionIsTheGeneratorsWaveImage) {
   const std::vector<std::uint8_t> image = LoadExplosionResource();
-  EXPECT_EQ(image, ReadFileBytes(BuiltResource(L"explosion.wav")));
+  EXPECT_EQ(image, ReadBytesFrom(BuiltResource(L"explosion.wav")));
   ASSERT_EQ(image.size(), 21734u);
   const test::WavSound sound = test::ReadWav(image);
   ASSERT_EQ(sound.error, "");

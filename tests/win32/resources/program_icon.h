@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "resources/win32/resource_bytes.h"
 #include "resources/win32/resource_ids.h"
 
 namespace tobrek::testing {
@@ -17,13 +18,6 @@ struct IconImageFacts {
   bool png = false;
   int width = 0, height = 0, bitsPerPixel = 0;  // of a bitmap image
 };
-
-inline std::vector<std::uint8_t> ResourceBytes(HMODULE module, LPCWSTR name, LPCWSTR type) {
-  HRSRC found = FindResourceW(module, name, type);
-  if (found == nullptr) return {};
-  const auto* bytes = static_cast<const std::uint8_t*>(LockResource(LoadResource(module, found)));
-  return {bytes, bytes + SizeofResource(module, found)};
-}
 
 inline std::uint32_t LittleEndian(const std::vector<std::uint8_t>& bytes, std::size_t at, int count) {
   std::uint32_t value = 0;

@@ -13,12 +13,12 @@
 
 #include "common/executable_path.h"
 #include "common/win32/wide_text.h"
-#include "win32/windows_temporary_folder.h"
+#include "support/temporary_folder.h"
 
 namespace settings {
 namespace {
 
-using tobrek::testing::WindowsTemporaryFolder;
+using tobrek::testing::TemporaryFolder;
 
 // What the probe wrote, or "" when it has not written within a generous
 // while (only a hang takes that long).
@@ -36,7 +36,7 @@ std::string WaitForReport(const std::filesystem::path& report) {
 }
 
 TEST(Win32ProcessLauncher, StartsTheProgramAloneWithANormalWindow) {
-  const WindowsTemporaryFolder folder(L"tobrek launch");
+  const TemporaryFolder folder(L"tobrek launch");
   const std::filesystem::path programFolder = folder / L"ゲーム フォルダ";
   std::filesystem::create_directory(programFolder);
   const std::filesystem::path program = programFolder / L"Tobrek.exe";
@@ -50,7 +50,7 @@ TEST(Win32ProcessLauncher, StartsTheProgramAloneWithANormalWindow) {
 }
 
 TEST(Win32ProcessLauncher, RefusesWhatCannotBeStarted) {
-  const WindowsTemporaryFolder folder(L"tobrek launch");
+  const TemporaryFolder folder(L"tobrek launch");
   std::filesystem::create_directory(folder / L"フォルダ.exe");
   std::ofstream(folder / L"テキスト.exe") << "no program";
   Win32ProcessLauncher launcher;

@@ -8,14 +8,14 @@
 #include <memory>
 
 #include "../shown_window.h"
-#include "../windows_temporary_folder.h"
 #include "common/win32/message_loop.h"
 #include "support/stored_bytes.h"
+#include "support/temporary_folder.h"
 
 namespace settings {
 namespace {
 
-using tobrek::testing::ReadFileBytes;
+using tobrek::testing::ReadBytesFrom;
 using tobrek::testing::StoredBytes;
 
 constexpr char kDefaultRecord[] = "16\r\n16\r\n0\r\n0\r\n1/5\r\n1\r\n1\r\n0";
@@ -71,7 +71,7 @@ class Win32SettingsWindowTest : public ::testing::Test {
   std::filesystem::path DataIni() const { return folder_ / L"Data.ini"; }
   bool Closed() const { return window_->Handle() == nullptr; }
 
-  tobrek::testing::WindowsTemporaryFolder folder_{L"遊び 場"};
+  tobrek::testing::TemporaryFolder folder_{L"遊び 場"};
   RecordingLauncher launcher_;
   RecordingMessages messages_;
   std::unique_ptr<SettingsWindow> window_;
@@ -156,8 +156,8 @@ TEST_F(Win32SettingsWindowTest, BarsKeysAndOptionsChangeWhatTheBoxesShow) {
 TEST_F(Win32SettingsWindowTest, OkStoresTheDefaultsAndStartsTheGameBesideIt) {
   SettingsWindow& w = Open();
   SendMessageW(w.Command1.Handle(), BM_CLICK, 0, 0);
-  EXPECT_EQ(ReadFileBytes(DataIni()), StoredBytes(kDefaultRecord));
-  EXPECT_EQ(ReadFileBytes(DataIni()).size(), 208u);
+  EXPECT_EQ(ReadBytesFrom(DataIni()), StoredBytes(kDefaultRecord));
+  EXPECT_EQ(ReadBytesFrom(DataIni()).size(), 208u);
   ASSERT_EQ(launcher_.started.size(), 1u);
   EXPECT_EQ(launcher_.started[0], folder_ / L"Tobrek.exe");
   EXPECT_TRUE(Closed());
@@ -187,6 +187,13 @@ TEST_F(Win32SettingsWindowTest, EnterClicksTheFocusedButton) {
   EXPECT_FALSE(Closed());
   for (int i = 0; i < 9; ++i) Type(VK_TAB);
   ASSERT_EQ(GetFocus(), w.Command2.Handle());
+  MSG repeat{};
+  repeat.hwnd = GetFocus();
+  repeat.message = WM_KEYDOWN;
+  repeat.wParam = VK_RETURN;
+  repeat.lParam = 0x40000001;  // the key was already down
+  tobrek::win32::DispatchWithDialogKeys(repeat);
+  EXPECT_FALSE(Closed()) << "a held key's repeat clicks nothing";
   Type(VK_RETURN);
   EXPECT_TRUE(Closed());
   EXPECT_FALSE(std::filesystem::exists(DataIni())) << "Cancel, not OK";
