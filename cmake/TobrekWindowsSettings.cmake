@@ -10,5 +10,8 @@ target_link_libraries(tobrek_settings_program PRIVATE tobrek_settings_win32 tobr
 tobrek_windows_program(tobrek_settings_program)
 
 tobrek_windows_test(${CMAKE_SOURCE_DIR}/tests/win32/settings/settings_window_test.cpp widget tobrek_settings_win32)
+# Its keyboard walks need the focus, which a window of another test mapped
+# meanwhile in the same X server would take.
+set_tests_properties(widget.settings_settings_window_test PROPERTIES RUN_SERIAL TRUE)
 # The end-to-end test starts the real program beside a stand-in for the game.
 add_dependencies(settings_settings_window_test tobrek_settings_program launch_probe)
