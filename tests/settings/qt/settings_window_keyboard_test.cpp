@@ -20,33 +20,20 @@ class KeyboardWalkTest : public SettingsWindowTest, public ::testing::WithParamI
   }
 
   // A key pressed and let go at the widget that has the focus, as the
-  // window system delivers it.
+  // window system delivers it (Shift+Tab comes as Backtab).
   static void Press(WalkKey key) {
+    struct Typed {
+      Qt::Key key;
+      Qt::KeyboardModifiers modifiers;
+    };
+    static constexpr Typed kTyped[] = {{Qt::Key_Tab, {}},  {Qt::Key_Backtab, Qt::ShiftModifier},
+                                       {Qt::Key_Up, {}},   {Qt::Key_Down, {}},
+                                       {Qt::Key_Left, {}}, {Qt::Key_Right, {}},
+                                       {Qt::Key_Space, {}}};
     QWidget* focus = QApplication::focusWidget();
     ASSERT_NE(focus, nullptr);
-    switch (key) {
-      case WalkKey::Tab:
-        QTest::keyClick(focus, Qt::Key_Tab);
-        break;
-      case WalkKey::BackTab:
-        QTest::keyClick(focus, Qt::Key_Backtab, Qt::ShiftModifier);
-        break;
-      case WalkKey::Up:
-        QTest::keyClick(focus, Qt::Key_Up);
-        break;
-      case WalkKey::Down:
-        QTest::keyClick(focus, Qt::Key_Down);
-        break;
-      case WalkKey::Left:
-        QTest::keyClick(focus, Qt::Key_Left);
-        break;
-      case WalkKey::Right:
-        QTest::keyClick(focus, Qt::Key_Right);
-        break;
-      case WalkKey::Space:
-        QTest::keyClick(focus, Qt::Key_Space);
-        break;
-    }
+    const Typed& typed = kTyped[static_cast<int>(key)];
+    QTest::keyClick(focus, typed.key, typed.modifiers);
   }
 };
 

@@ -227,29 +227,13 @@ TEST_P(Win32KeyboardWalkTest, OkStoresWhatTheKeysChose) {
   Store(walk.stored);
   SettingsWindow& w = Open();
   ASSERT_EQ(GetFocus(), w.VScroll1.Handle());
+  // In the order of WalkKey; Shift+Tab is Tab with the shift key down.
+  constexpr WPARAM kKeys[] = {VK_TAB, VK_TAB, VK_UP, VK_DOWN, VK_LEFT, VK_RIGHT, VK_SPACE};
   for (const WalkKey key : walk.keys) {
-    switch (key) {
-      case WalkKey::Tab:
-        Type(VK_TAB);
-        break;
-      case WalkKey::BackTab:
-        TypeWithShift(VK_TAB);
-        break;
-      case WalkKey::Up:
-        Type(VK_UP);
-        break;
-      case WalkKey::Down:
-        Type(VK_DOWN);
-        break;
-      case WalkKey::Left:
-        Type(VK_LEFT);
-        break;
-      case WalkKey::Right:
-        Type(VK_RIGHT);
-        break;
-      case WalkKey::Space:
-        Type(VK_SPACE);
-        break;
+    if (key == WalkKey::BackTab) {
+      TypeWithShift(VK_TAB);
+    } else {
+      Type(kKeys[static_cast<int>(key)]);
     }
   }
   SendMessageW(w.Command1.Handle(), BM_CLICK, 0, 0);
