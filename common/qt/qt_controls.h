@@ -45,6 +45,7 @@ class QtTextBox : public QLineEdit, public TextBox {
   std::string Text() const override { return text().toStdString(); }
   void SetGeometry(Box box) override { setGeometry(box.left, box.top, box.Width(), box.Height()); }
   void SetUpAsValueBox(const TextFont& font) override;
+  void SetAccessibleName(const std::string& name) override { setAccessibleName(QString::fromStdString(name)); }
 };
 
 class QtScrollBar : public QScrollBar, public ScrollBar {
@@ -60,6 +61,7 @@ class QtScrollBar : public QScrollBar, public ScrollBar {
   int Maximum() const override { return maximum(); }
   int Value() const override { return value(); }
   void OnChange(std::function<void(int value)> handler) override;
+  void SetAccessibleName(const std::string& name) override { setAccessibleName(QString::fromStdString(name)); }
 };
 
 class QtOptionButton : public QRadioButton, public OptionButton {

@@ -32,6 +32,8 @@ class Win32Control : public ChildControl {
   const TextFont& Font() const { return font_->MadeFor(); }
   void Show(bool visible);
   void Focus();
+  // What a screen reader calls the control; nothing on the screen changes.
+  void NameForReaders(const std::string& name);
 
  protected:
   // `style` holds the class's own styles and the dialog keys' WS_TABSTOP

@@ -1,5 +1,8 @@
 #include "common/win32/win32_controls.h"
 
+// After windows.h, which it needs.
+#include <commctrl.h>
+
 namespace tobrek::win32 {
 
 Win32Label::Win32Label(SurfaceWindow& window, Point at)
@@ -59,25 +62,28 @@ void Win32CheckBox::SetChecked(bool checked) {
 
 bool Win32CheckBox::IsChecked() const { return SendMessageW(Handle(), BM_GETCHECK, 0, 0) == BST_CHECKED; }
 
+namespace {
+
+constexpr UINT_PTR kFrameBackground = 0x66726D65;  // the subclass's own mark
+
+}  // namespace
+
 Win32Frame::Win32Frame(SurfaceWindow& window, const std::string& caption, Box box)
-    : Win32Control(window, L"BUTTON", caption, BS_GROUPBOX | WS_CLIPSIBLINGS, box, true),
-      origin_{box.left, box.top},
-      buttonProcedure_(reinterpret_cast<WNDPROC>(GetWindowLongPtrW(Handle(), GWLP_WNDPROC))) {
-  SetWindowLongPtrW(Handle(), GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-  SetWindowLongPtrW(Handle(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Win32Frame::Procedure));
+    : Win32Control(window, L"BUTTON", caption, BS_GROUPBOX | WS_CLIPSIBLINGS, box, true), origin_{box.left, box.top} {
+  SetWindowSubclass(Handle(), &Win32Frame::Procedure, kFrameBackground, reinterpret_cast<DWORD_PTR>(this));
 }
 
 Win32Frame::~Win32Frame() {
-  if (IsWindow(Handle())) SetWindowLongPtrW(Handle(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(buttonProcedure_));
+  if (IsWindow(Handle())) RemoveWindowSubclass(Handle(), &Win32Frame::Procedure, kFrameBackground);
 }
 
-LRESULT CALLBACK Win32Frame::Procedure(HWND frame, UINT message, WPARAM wParam, LPARAM lParam) {
-  const auto* self = reinterpret_cast<const Win32Frame*>(GetWindowLongPtrW(frame, GWLP_USERDATA));
-  if (message == WM_ERASEBKGND && self) {
-    self->PaintBackground(reinterpret_cast<HDC>(wParam));
+LRESULT CALLBACK Win32Frame::Procedure(HWND frame, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                       DWORD_PTR self) {
+  if (message == WM_ERASEBKGND) {
+    reinterpret_cast<const Win32Frame*>(self)->PaintBackground(reinterpret_cast<HDC>(wParam));
     return 1;
   }
-  return CallWindowProcW(self->buttonProcedure_, frame, message, wParam, lParam);
+  return DefSubclassProc(frame, message, wParam, lParam);
 }
 
 void Win32Frame::PaintBackground(HDC dc) const {

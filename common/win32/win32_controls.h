@@ -47,6 +47,7 @@ class Win32TextBox : public Win32Control, public TextBox {
   std::string Text() const override { return Win32Control::Text(); }
   void SetGeometry(Box box) override { SetBox(box); }
   void SetUpAsValueBox(const TextFont& font) override;
+  void SetAccessibleName(const std::string& name) override { NameForReaders(name); }
 };
 
 // A BS_AUTOCHECKBOX: a click turns it over by itself.
@@ -70,11 +71,11 @@ class Win32Frame : public Win32Control {
   Box Inside(Box box) const;
 
  private:
-  static LRESULT CALLBACK Procedure(HWND frame, UINT message, WPARAM wParam, LPARAM lParam);
+  static LRESULT CALLBACK Procedure(HWND frame, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR mark,
+                                    DWORD_PTR self);
   void PaintBackground(HDC dc) const;
 
   Point origin_;
-  WNDPROC buttonProcedure_;
 };
 
 }  // namespace tobrek::win32

@@ -93,6 +93,7 @@ void SettingsWindow::PlaceControls() {
   // program's default font.
   for (const auto& [widget, box] : places) widget->setGeometry(box.left, box.top, box.Width(), box.Height());
 
+  Frame1->setAccessibleName(Caption(layout::kFrame1Name));
   mineGroup_->addButton(Option1);
   mineGroup_->addButton(Option2);
   styleGroup_->addButton(Option3);
