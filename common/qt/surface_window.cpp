@@ -15,6 +15,7 @@
 
 #include "common/qt/first_frame_probe.h"
 #include "common/qt/frame_extents.h"
+#include "common/qt/window_accessibility.h"
 
 namespace tobrek::qt {
 
@@ -38,6 +39,7 @@ SurfaceWindow::SurfaceWindow(int clientWidth, int clientHeight, Rgb background, 
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint),
       surface_(clientWidth, clientHeight, background) {
+  DescribeSurfaceWindowsToScreenReaders();
   QPalette palette = this->palette();
   palette.setColor(QPalette::Window, ToQColor(background));
   setPalette(palette);
