@@ -53,12 +53,15 @@ SystemColours DesktopColours() {
 }
 
 SurfaceWindow::SurfaceWindow(int clientWidth, int clientHeight, Rgb background)
-    : surface_(clientWidth, clientHeight, background) {
+    : surface_(clientWidth, clientHeight, background), clientSize_{clientWidth, clientHeight} {
   RegisterWindowClass(&SurfaceWindow::Procedure);
   const SIZE outer = OuterSize(clientWidth, clientHeight);
   window_ = CreateWindowExW(kExStyle, kClassName, L"", kStyle, CW_USEDEFAULT, CW_USEDEFAULT, outer.cx, outer.cy,
                             nullptr, nullptr, GetModuleHandleW(nullptr), this);
   if (!window_) throw std::system_error(static_cast<int>(GetLastError()), std::system_category());
+  // The window was made to the system's limits before it could answer for
+  // its own.
+  SetClientSize(clientWidth, clientHeight);
 }
 
 SurfaceWindow::~SurfaceWindow() {
@@ -73,6 +76,7 @@ void SurfaceWindow::SetTitle(const std::string& title) { SetWindowTextW(window_,
 
 void SurfaceWindow::SetClientSize(int width, int height) {
   surface_.Resize(width, height);
+  clientSize_ = {width, height};
   const SIZE outer = OuterSize(width, height);
   SetWindowPos(window_, nullptr, 0, 0, outer.cx, outer.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
@@ -193,6 +197,16 @@ LRESULT SurfaceWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
         child->Command(HIWORD(wParam));
       }
       return 0;
+    case WM_GETMINMAXINFO: {
+      // Exactly the size asked for: a one-cell board is smaller than the
+      // system's smallest window, a large one larger than the screen.
+      const SIZE outer = OuterSize(clientSize_.cx, clientSize_.cy);
+      auto* limits = reinterpret_cast<MINMAXINFO*>(lParam);
+      limits->ptMinTrackSize = {outer.cx, outer.cy};
+      limits->ptMaxTrackSize = {outer.cx, outer.cy};
+      limits->ptMaxSize = {outer.cx, outer.cy};
+      return 0;
+    }
     case WM_VSCROLL:
       if (ChildControl* child = ChildOf(lParam)) child->Scroll(LOWORD(wParam));
       return 0;

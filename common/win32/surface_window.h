@@ -75,6 +75,9 @@ class SurfaceWindow : public tobrek::Window {
   ChildControl* ChildOf(LPARAM lParam) const;
 
   GdiSurface surface_;
+  // The client size asked for, which the window keeps to, however small
+  // or large.
+  SIZE clientSize_;
   HWND window_ = nullptr;
   std::map<HWND, ChildControl*> children_;
   std::vector<HWND> beneath_;
