@@ -46,6 +46,11 @@ class QtTextBox : public QLineEdit, public TextBox {
   void SetGeometry(Box box) override { setGeometry(box.left, box.top, box.Width(), box.Height()); }
   void SetUpAsValueBox(const TextFont& font) override;
   void SetAccessibleName(const std::string& name) override { setAccessibleName(QString::fromStdString(name)); }
+
+ protected:
+  // A value box is drawn as the classic disabled box: a one-pixel frame,
+  // the face, the value at the right in legible grey, bold as GDI makes it.
+  void paintEvent(QPaintEvent* event) override;
 };
 
 class QtScrollBar : public QScrollBar, public ScrollBar {

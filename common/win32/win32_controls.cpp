@@ -47,10 +47,56 @@ Win32TextBox::Win32TextBox(SurfaceWindow& window, Box box)
 
 void Win32TextBox::SetText(const std::string& text) { SetWideText(WideFromUtf8(text)); }
 
+namespace {
+
+constexpr UINT_PTR kValueBoxPaint = 0x76616C75;  // the subclass's own mark
+
+}  // namespace
+
+Win32TextBox::~Win32TextBox() {
+  if (IsWindow(Handle())) RemoveWindowSubclass(Handle(), &Win32TextBox::Procedure, kValueBoxPaint);
+}
+
 void Win32TextBox::SetUpAsValueBox(const TextFont& font) {
   ApplyFont(font);
   // Disabled, so it never takes the focus nor a key.
   EnableWindow(Handle(), FALSE);
+  SetWindowSubclass(Handle(), &Win32TextBox::Procedure, kValueBoxPaint, reinterpret_cast<DWORD_PTR>(this));
+  InvalidateRect(Handle(), nullptr, TRUE);
+}
+
+LRESULT CALLBACK Win32TextBox::Procedure(HWND box, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                         DWORD_PTR self) {
+  if (message == WM_PAINT) {
+    reinterpret_cast<const Win32TextBox*>(self)->PaintValue();
+    return 0;
+  }
+  if (message == WM_ERASEBKGND) return 1;  // the paint covers the whole inside
+  return DefSubclassProc(box, message, wParam, lParam);
+}
+
+void Win32TextBox::PaintValue() const {
+  PAINTSTRUCT paint;
+  HDC dc = BeginPaint(Handle(), &paint);
+  RECT inside{};
+  GetClientRect(Handle(), &inside);
+  // The face and the one-pixel frame a disabled box shows (an EDIT draws
+  // its border inside itself), with the value where the box itself sets
+  // it: two pixels in from the right, two down from the top.
+  const COLORREF face = GetSysColor(COLOR_3DFACE);
+  FillRect(dc, &inside, GetSysColorBrush(COLOR_3DFACE));
+  FrameRect(dc, &inside, GetSysColorBrush(COLOR_WINDOWFRAME));
+  const Rgb grey = LegibleGreyText(FromColorRef(GetSysColor(COLOR_GRAYTEXT)), FromColorRef(face));
+  const std::wstring value = WideText();
+  const HGDIOBJ oldFont = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(Handle(), WM_GETFONT, 0, 0)));
+  SIZE extent{};
+  GetTextExtentPoint32W(dc, value.c_str(), static_cast<int>(value.size()), &extent);
+  SetBkMode(dc, TRANSPARENT);
+  SetTextColor(dc, ToColorRef(grey));
+  SetTextAlign(dc, TA_LEFT | TA_TOP | TA_NOUPDATECP);
+  TextOutW(dc, inside.right - 2 - extent.cx, 2, value.c_str(), static_cast<int>(value.size()));
+  SelectObject(dc, oldFont);
+  EndPaint(Handle(), &paint);
 }
 
 Win32CheckBox::Win32CheckBox(SurfaceWindow& window, const std::string& caption, Box box)

@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <utility>
 
+#include "common/qt/classic_style.h"
 #include "settings/settings_layout.h"
 
 namespace settings {
@@ -72,6 +73,7 @@ SettingsWindow::SettingsWindow(SettingsServices services, MessageSink* messages,
             std::move(services)) {
   PlaceControls();
   SetTabOrder();
+  tobrek::qt::UseClassicStyle(*this);
   // The largest board that fits allows for the frame from the start.
   LearnFrame();
   form_.Load();

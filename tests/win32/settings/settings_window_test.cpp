@@ -10,6 +10,7 @@
 
 #include "../accessible_names.h"
 #include "../shown_window.h"
+#include "common/system_colours.h"
 #include "common/win32/message_loop.h"
 #include "support/keyboard_walks.h"
 #include "support/stored_bytes.h"
@@ -256,6 +257,34 @@ TEST_F(Win32SettingsWindowTest, ScreenReadersHearEveryControlByItsCaption) {
   SendMessageW(w.Option2.Handle(), BM_CLICK, 0, 0);
   EXPECT_EQ(AccessibleName(w.VScroll5.Handle()), "爆弾の数") << "the mine caption follows the layout";
   EXPECT_EQ(AccessibleName(w.Text5.Handle()), "爆弾の数");
+}
+
+// The value boxes are drawn disabled, in the desktop's grey text unless
+// that is fainter than 4.5 : 1 against the box (Wine's is 2.2 : 1).
+TEST_F(Win32SettingsWindowTest, ValueBoxesShowTheirValueInALegibleGrey) {
+  SettingsWindow& w = Open();
+  const tobrek::Rgb face = tobrek::win32::FromColorRef(GetSysColor(COLOR_3DFACE));
+  const tobrek::Rgb desktopGrey = tobrek::win32::FromColorRef(GetSysColor(COLOR_GRAYTEXT));
+  const tobrek::Rgb grey = tobrek::LegibleGreyText(desktopGrey, face);
+  ASSERT_GE(tobrek::ContrastRatio(grey, face), 4.5);
+  for (const HWND box : {w.Text1.Handle(), w.Text4.Handle()}) {
+    UpdateWindow(box);
+    HDC dc = GetDC(box);
+    RECT inside{};
+    GetClientRect(box, &inside);
+    int greyPixels = 0, faintPixels = 0;
+    for (int y = 1; y < inside.bottom - 1; ++y)
+      for (int x = 1; x < inside.right - 1; ++x) {
+        const tobrek::Rgb pixel = tobrek::win32::FromColorRef(GetPixel(dc, x, y));
+        greyPixels += pixel == grey;
+        faintPixels += pixel == desktopGrey && desktopGrey != grey;
+      }
+    ReleaseDC(box, dc);
+    EXPECT_GT(greyPixels, 20) << "the value in the legible grey";
+    EXPECT_EQ(faintPixels, 0) << "none in the faint one";
+  }
+  EXPECT_EQ(w.Text1.Text(), "16");
+  EXPECT_FALSE(IsWindowEnabled(w.Text1.Handle())) << "still a disabled box";
 }
 
 class Win32KeyboardWalkTest : public Win32SettingsWindowTest,
