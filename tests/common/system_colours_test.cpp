@@ -22,7 +22,7 @@ TEST(SystemColoursTest, GreyTextFainterThanFourAndAHalfToOneBecomesWindowsGrey) 
       {{100, 100, 100}, {240, 240, 240}, {100, 100, 100}},  // legible as it is
       {{109, 109, 109}, {255, 255, 255}, {109, 109, 109}},
       {{190, 190, 190}, {239, 239, 239}, {108, 108, 108}},  // Windows' grey gives 4.49 : 1 here
-      {{0, 0, 128}, {212, 208, 200}, {0, 0, 128}},  // a dark desktop grey stays
+      {{0, 0, 128}, {212, 208, 200}, {0, 0, 128}},          // a dark desktop grey stays
   };
   for (const auto& c : cases) {
     EXPECT_EQ(LegibleGreyText(c.grey, c.box), c.shown) << int(c.grey.red);
