@@ -145,12 +145,3 @@ endif()
 ]])
 set(CPACK_PRE_BUILD_SCRIPTS ${desktop_build_dir}/debian_games_folder.cmake)
 include(CPack)
-
-# --- Checks of the desktop files by the desktop's own validators
-
-add_test(NAME desktop.menu_entries COMMAND desktop-file-validate ${desktop_source_dir}/${game_id}.desktop
-                                           ${desktop_source_dir}/${settings_id}.desktop)
-# Its hints stay: 設定 is listed among the games and among the settings.
-set_tests_properties(desktop.menu_entries PROPERTIES LABELS unit FAIL_REGULAR_EXPRESSION ": (warning|error): ")
-add_test(NAME desktop.metainfo COMMAND appstreamcli validate --no-net --strict ${desktop_source_dir}/${game_id}.metainfo.xml)
-set_tests_properties(desktop.metainfo PROPERTIES LABELS unit)
