@@ -30,8 +30,21 @@ if(NOT changelog_head MATCHES "^tobrek \\(${PROJECT_VERSION}-${TOBREK_DEBIAN_REV
                       "and a <release> at the top of the metainfo's releases.")
 endif()
 
+# What the programs need of a Debian system beyond its base (libc6,
+# libstdc++6, libgcc-s1): the libraries they link, which the package's
+# shared-library scan finds by itself, and what it cannot see: SDL2 and
+# SDL2_mixer, which the game loads when it first plays a sound, the font
+# the windows ask for and the soundfont the music plays through. The
+# portable archive's read-me names them all for apt.
+set(TOBREK_LINKED_PACKAGES libqt6widgets6 libqt6gui6 libqt6core6 libxcb1 libfontconfig1)
+set(TOBREK_UNSEEN_PACKAGES libsdl2-2.0-0 libsdl2-mixer-2.0-0 fonts-ipafont-gothic timgm6mb-soundfont)
+
 # --- The program folder
 
+# Folders made by the install are the same for every umask, so that a
+# package made from it is too.
+set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
+                                                WORLD_READ WORLD_EXECUTE)
 set(program_folder lib/tobrek)
 install(TARGETS tobrek_game_program tobrek_settings_program RUNTIME DESTINATION ${program_folder}/bin)
 install(FILES ${media_files} DESTINATION ${program_folder}/share/tobrek/Media)
@@ -83,6 +96,11 @@ add_custom_target(tobrek_documents ALL DEPENDS ${compressed_outputs})
 install(FILES ${desktop_build_dir}/tobrek.6.gz ${desktop_build_dir}/tobrek-settings.6.gz DESTINATION share/man/man6)
 install(FILES ${desktop_source_dir}/copyright ${desktop_build_dir}/changelog.Debian.gz DESTINATION share/doc/tobrek)
 
+# The portable archive's read-me (scripts/package puts it at the top of the
+# program folder it packs).
+string(JOIN " " TOBREK_PORTABLE_NEEDS ${TOBREK_LINKED_PACKAGES} ${TOBREK_UNSEEN_PACKAGES})
+configure_file(${CMAKE_SOURCE_DIR}/resources/readme/linux.txt ${desktop_build_dir}/README.txt @ONLY)
+
 # Everything the install takes, for a build that makes only what it packs.
 add_custom_target(tobrek_installable DEPENDS tobrek_game_program tobrek_settings_program tobrek_media tobrek_icons
                                              tobrek_documents)
@@ -114,10 +132,7 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://tobrek.github.io/)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The font the windows ask for and the soundfont the music plays through.
-# The game loads SDL2 and SDL2_mixer itself when it first plays a sound, so
-# the shared-library scan cannot see them: they are named here.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-gothic, timgm6mb-soundfont, libsdl2-2.0-0, libsdl2-mixer-2.0-0")
+string(JOIN ", " CPACK_DEBIAN_PACKAGE_DEPENDS ${TOBREK_UNSEEN_PACKAGES})
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION TRUE)
 
 # CPack finds the programs for dpkg-shlibdeps by reading `file` in the C

@@ -1,5 +1,6 @@
 # The Windows programs as one zip archive, the way they are handed out:
 #   tobrek-<version>-windows-x86_64.zip
+#     tobrek-<version>-windows-x86_64/README.txt   how to start them, what they need
 #     tobrek-<version>-windows-x86_64/Tobrek.exe
 #     tobrek-<version>-windows-x86_64/設定.exe
 # One folder, since the two programs meet only through Data.ini beside
@@ -15,8 +16,16 @@ set(TOBREK_ZIP ${CMAKE_BINARY_DIR}/${TOBREK_ZIP_NAME}.zip)
 # Included after both programs are added.
 set(zip_stage ${CMAKE_BINARY_DIR}/zip-stage)
 set(zip_folder ${zip_stage}/${TOBREK_ZIP_NAME})
-set(zip_entries)
-set(zip_copies)
+# The read-me in the form every Notepad reads: UTF-8 marked as such, and
+# Windows line ends.
+set(zip_readme ${CMAKE_BINARY_DIR}/readme/README.txt)
+set(readme_source ${CMAKE_SOURCE_DIR}/resources/readme/windows.txt)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${readme_source})
+file(READ ${readme_source} readme_text)
+string(ASCII 239 187 191 utf8_mark)
+file(CONFIGURE OUTPUT ${zip_readme} CONTENT "${utf8_mark}${readme_text}" @ONLY NEWLINE_STYLE CRLF)
+set(zip_entries ${TOBREK_ZIP_NAME}/README.txt)
+set(zip_copies COMMAND ${CMAKE_COMMAND} -E copy ${zip_readme} ${zip_folder}/README.txt)
 set(zip_epoch)
 set(zip_time)
 if(TOBREK_ARCHIVE_EPOCH)
@@ -46,7 +55,7 @@ add_custom_command(
   COMMAND ${CMAKE_COMMAND} -E chdir ${zip_stage} ${CMAKE_COMMAND} -E env TZ=UTC ${CMAKE_COMMAND} -E tar cf ${TOBREK_ZIP}.part --format=zip ${zip_time}
           ${zip_entries}
   COMMAND ${CMAKE_COMMAND} -E rename ${TOBREK_ZIP}.part ${TOBREK_ZIP}
-  DEPENDS tobrek_game_program tobrek_settings_program
+  DEPENDS tobrek_game_program tobrek_settings_program ${zip_readme}
   COMMENT "Packing ${TOBREK_ZIP_NAME}.zip"
   VERBATIM)
 add_custom_target(tobrek_windows_zip ALL DEPENDS ${TOBREK_ZIP})

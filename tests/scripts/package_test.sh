@@ -1,0 +1,107 @@
+# scripts/package run in two fresh clones of the commit checked out (HEAD;
+# changes not committed are not in it), at two different places, in two
+# different umasks and time zones: the packages are the same bytes, and
+# every member of each is the commit's time and root's, in name order.
+# The packages are made by building only what the install takes, so this
+# also shows that `cmake --install` works right after such a build.
+set -euo pipefail
+: "${TOBREK_SOURCE_DIR:?run through ctest}"
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+commit=$(git -C "$TOBREK_SOURCE_DIR" rev-parse HEAD)
+epoch=$(git -C "$TOBREK_SOURCE_DIR" log -1 --format=%ct "$commit")
+commit_time=$(date -u -d "@$epoch" '+%F %T')
+
+# clone FOLDER: a checkout of the commit of its own.
+clone() {
+  git clone -q --no-checkout "$TOBREK_SOURCE_DIR" "$1"
+  git -C "$1" checkout -q --detach "$commit"
+}
+first="$work/first"
+second="$work/a second place/clone"
+clone "$first"
+(umask 002 && clone "$second")
+
+echo "== scripts/package in each clone"
+# Side by side, to take half the time.
+(cd "$first" && env -u SOURCE_DATE_EPOCH TZ=UTC scripts/package > "$work/first.log" 2>&1) &
+first_pid=$!
+(umask 002 && cd "$second" && env -u SOURCE_DATE_EPOCH TZ=Asia/Tokyo scripts/package > "$work/second.log" 2>&1) &
+second_pid=$!
+wait "$first_pid" || { tail -n 40 "$work/first.log"; fail "scripts/package failed in the first clone"; }
+wait "$second_pid" || { tail -n 40 "$work/second.log"; fail "scripts/package failed in the second clone"; }
+
+packages=$(cd "$first/dist" && ls)
+[ "$packages" = "$(cd "$second/dist" && ls)" ] || fail "different packages: $packages / $(cd "$second/dist" && ls)"
+for kind in .deb .tar.gz .zip; do
+  grep -q -- "$kind\$" <<< "$packages" || fail "no $kind among $packages"
+done
+
+# in_name_order: the listing on stdin is in the order of its names' parts,
+# which is how tar's --sort=name and dpkg's own packages order them.
+in_name_order() {
+  local listing
+  listing=$(cat)
+  [ "$listing" = "$(tr '/' '\001' <<< "$listing" | LC_ALL=C sort | tr '\001' '/')" ]
+}
+
+# expect_tar_members WHAT TAR [TAR OPTIONS]: every member at the commit's
+# time, owned by root (0:0), in name order.
+expect_tar_members() {
+  local what=$1 archive=$2 listing
+  shift 2
+  listing=$(TZ=UTC tar --numeric-owner --full-time -tv "$@" -f "$archive")
+  [ -n "$listing" ] || fail "$what is empty"
+  awk -v when="$commit_time" '$2 != "0/0" || $4 " " $5 != when { print; bad = 1 } END { exit bad }' <<< "$listing" ||
+    fail "members of $what not root's or not at $commit_time"
+  tar -t "$@" -f "$archive" | in_name_order || fail "the members of $what are not in name order"
+}
+
+echo "== byte for byte the same"
+for package in $packages; do
+  cmp "$first/dist/$package" "$second/dist/$package" || fail "$package differs between the two clones"
+done
+
+echo "== the Debian package"
+deb="$first/dist/$(grep '\.deb$' <<< "$packages")"
+unpacked="$work/deb"
+mkdir "$unpacked"
+(cd "$unpacked" && ar x "$deb")
+# The ar archive's members, read from their headers: name, time, owner
+# and group, one line each.
+offset=8
+members=""
+while [ "$offset" -lt "$(stat -c %s "$deb")" ]; do
+  header=$(dd if="$deb" bs=1 skip="$offset" count=60 status=none)
+  members+="$(tr -s ' ' <<< "${header:0:16} ${header:16:12} ${header:28:6} ${header:34:6}" | sed 's/ $//')"$'\n'
+  size=$(tr -d ' ' <<< "${header:48:10}")
+  offset=$((offset + 60 + size + size % 2))
+done
+expected=""
+for member in debian-binary control.tar.gz data.tar.gz; do expected+="$member $epoch 0 0"$'\n'; done
+[ "$members" = "$expected" ] || fail "members of the .deb: $members"
+expect_tar_members control.tar.gz "$unpacked/control.tar.gz" -z
+expect_tar_members data.tar.gz "$unpacked/data.tar.gz" -z
+
+echo "== the portable archive"
+expect_tar_members "the portable archive" "$first/dist/$(grep '\.tar\.gz$' <<< "$packages")" -z
+
+echo "== the Windows zip"
+zip="$first/dist/$(grep '\.zip$' <<< "$packages")"
+listing=$(cmake -E tar tvf "$zip")
+awk '$3 != 0 || $4 != 0 { print; bad = 1 } END { exit bad }' <<< "$listing" || fail "zip entries not root's"
+mkdir "$work/zip"
+(cd "$work/zip" && cmake -E tar xf "$zip")
+while read -r entry; do
+  [ "$(stat -c %Y "$work/zip/$entry")" = "$epoch" ] || fail "$entry is not at the commit's time"
+done < <(cmake -E tar tf "$zip")
+cmake -E tar tf "$zip" | in_name_order || fail "the zip's entries are not in name order"
+cmake -E tar tf "$zip" | sed 's|/[^/]*$||' | sort -u | grep -qx "tobrek-[^/]*-windows-x86_64" ||
+  fail "the zip is not one folder"
+echo "ok"
