@@ -27,14 +27,10 @@ file(CONFIGURE OUTPUT ${zip_readme} CONTENT "${utf8_mark}${readme_text}" @ONLY N
 set(zip_entries ${TOBREK_ZIP_NAME}/README.txt)
 set(zip_copies COMMAND ${CMAKE_COMMAND} -E copy ${zip_readme} ${zip_folder}/README.txt)
 set(zip_epoch)
-set(zip_time)
 if(TOBREK_ARCHIVE_EPOCH)
+  # The archive writer takes every time of an entry (modified, accessed,
+  # changed) from SOURCE_DATE_EPOCH, strip the time in the programs' header.
   set(zip_epoch SOURCE_DATE_EPOCH=${TOBREK_ARCHIVE_EPOCH})
-  # string(TIMESTAMP) tells the time SOURCE_DATE_EPOCH names.
-  set(ENV{SOURCE_DATE_EPOCH} ${TOBREK_ARCHIVE_EPOCH})
-  string(TIMESTAMP zip_date "%Y-%m-%d %H:%M:%S UTC" UTC)
-  unset(ENV{SOURCE_DATE_EPOCH})
-  set(zip_time "--mtime=${zip_date}")
 endif()
 foreach(program tobrek_game_program tobrek_settings_program)
   get_target_property(name ${program} OUTPUT_NAME)
@@ -52,7 +48,7 @@ add_custom_command(
   # Entries named one by one, in a fixed order; the archive is written
   # beside its place and moved there whole.
   # Zip entries keep local times: UTC makes them the same everywhere.
-  COMMAND ${CMAKE_COMMAND} -E chdir ${zip_stage} ${CMAKE_COMMAND} -E env TZ=UTC ${CMAKE_COMMAND} -E tar cf ${TOBREK_ZIP}.part --format=zip ${zip_time}
+  COMMAND ${CMAKE_COMMAND} -E chdir ${zip_stage} ${CMAKE_COMMAND} -E env TZ=UTC ${zip_epoch} ${CMAKE_COMMAND} -E tar cf ${TOBREK_ZIP}.part --format=zip
           ${zip_entries}
   COMMAND ${CMAKE_COMMAND} -E rename ${TOBREK_ZIP}.part ${TOBREK_ZIP}
   DEPENDS tobrek_game_program tobrek_settings_program ${zip_readme}

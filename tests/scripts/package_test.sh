@@ -96,6 +96,15 @@ echo "== the Windows zip"
 zip="$first/dist/$(grep '\.zip$' <<< "$packages")"
 listing=$(cmake -E tar tvf "$zip")
 awk '$3 != 0 || $4 != 0 { print; bad = 1 } END { exit bad }' <<< "$listing" || fail "zip entries not root's"
+# The times of each entry's extra field (modified, accessed, changed), in
+# its local header and in the central directory.
+stamps=0
+while IFS=: read -r offset _; do
+  times=$(od -An -tu4 -j $((offset + 5)) -N12 "$zip" | xargs)
+  [ "$times" = "$epoch $epoch $epoch" ] || fail "an entry of the zip is timed $times, not $epoch"
+  stamps=$((stamps + 1))
+done < <(LC_ALL=C grep -obUaP 'UT\x0d\x00\x07' "$zip")
+[ "$stamps" -ge "$(cmake -E tar tf "$zip" | wc -l)" ] || fail "zip entries without their times"
 mkdir "$work/zip"
 (cd "$work/zip" && cmake -E tar xf "$zip")
 while read -r entry; do
