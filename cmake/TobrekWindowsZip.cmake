@@ -25,7 +25,9 @@ file(READ ${readme_source} readme_text)
 string(ASCII 239 187 191 utf8_mark)
 file(CONFIGURE OUTPUT ${zip_readme} CONTENT "${utf8_mark}${readme_text}" @ONLY NEWLINE_STYLE CRLF)
 set(zip_entries ${TOBREK_ZIP_NAME}/README.txt)
-set(zip_copies COMMAND ${CMAKE_COMMAND} -E copy ${zip_readme} ${zip_folder}/README.txt)
+# Copies take the builder's umask: each entry gets its mode here.
+set(zip_copies COMMAND ${CMAKE_COMMAND} -E copy ${zip_readme} ${zip_folder}/README.txt
+               COMMAND chmod 0644 ${zip_folder}/README.txt)
 set(zip_epoch)
 if(TOBREK_ARCHIVE_EPOCH)
   # The archive writer takes every time of an entry (modified, accessed,
@@ -38,7 +40,8 @@ foreach(program tobrek_game_program tobrek_settings_program)
   list(APPEND zip_copies
     COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:${program}> ${zip_folder}/${name}.exe
     # strip writes the link time into the program's header: this one.
-    COMMAND ${CMAKE_COMMAND} -E env ${zip_epoch} ${CMAKE_STRIP} ${zip_folder}/${name}.exe)
+    COMMAND ${CMAKE_COMMAND} -E env ${zip_epoch} ${CMAKE_STRIP} ${zip_folder}/${name}.exe
+    COMMAND chmod 0755 ${zip_folder}/${name}.exe)
 endforeach()
 add_custom_command(
   OUTPUT ${TOBREK_ZIP}
