@@ -51,16 +51,14 @@ in_name_order() {
   [ "$listing" = "$(tr '/' '\001' <<< "$listing" | LC_ALL=C sort | tr '\001' '/')" ]
 }
 
-# expect_tar_members WHAT TAR [TAR OPTIONS]: every member at the commit's
-# time, owned by root (0:0), in name order.
-expect_tar_members() {
-  local what=$1 archive=$2 listing
-  shift 2
-  listing=$(TZ=UTC tar --numeric-owner --full-time -tv "$@" -f "$archive")
-  [ -n "$listing" ] || fail "$what is empty"
+# expect_tar_times WHAT TAR: every member of the gzipped TAR at the
+# commit's time, owned by root (0:0).
+expect_tar_times() {
+  local listing
+  listing=$(TZ=UTC tar --numeric-owner --full-time -tvzf "$2")
+  [ -n "$listing" ] || fail "$1 is empty"
   awk -v when="$commit_time" '$2 != "0/0" || $4 " " $5 != when { print; bad = 1 } END { exit bad }' <<< "$listing" ||
-    fail "members of $what not root's or not at $commit_time"
-  tar -t "$@" -f "$archive" | in_name_order || fail "the members of $what are not in name order"
+    fail "members of $1 not root's or not at $commit_time"
 }
 
 echo "== byte for byte the same"
@@ -86,11 +84,16 @@ done
 expected=""
 for member in debian-binary control.tar.gz data.tar.gz; do expected+="$member $epoch 0 0"$'\n'; done
 [ "$members" = "$expected" ] || fail "members of the .deb: $members"
-expect_tar_members control.tar.gz "$unpacked/control.tar.gz" -z
-expect_tar_members data.tar.gz "$unpacked/data.tar.gz" -z
+expect_tar_times control.tar.gz "$unpacked/control.tar.gz"
+[ "$(tar -tzf "$unpacked/control.tar.gz" | tr '\n' ' ')" = "./md5sums ./control " ] ||
+  fail "control.tar.gz holds $(tar -tzf "$unpacked/control.tar.gz")"
+expect_tar_times data.tar.gz "$unpacked/data.tar.gz"
+tar -tzf "$unpacked/data.tar.gz" | in_name_order || fail "the members of data.tar.gz are not in name order"
 
 echo "== the portable archive"
-expect_tar_members "the portable archive" "$first/dist/$(grep '\.tar\.gz$' <<< "$packages")" -z
+tarball="$first/dist/$(grep '\.tar\.gz$' <<< "$packages")"
+expect_tar_times "the portable archive" "$tarball"
+tar -tzf "$tarball" | in_name_order || fail "the members of the portable archive are not in name order"
 
 echo "== the Windows zip"
 zip="$first/dist/$(grep '\.zip$' <<< "$packages")"
