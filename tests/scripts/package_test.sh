@@ -90,10 +90,43 @@ expect_tar_times control.tar.gz "$unpacked/control.tar.gz"
 expect_tar_times data.tar.gz "$unpacked/data.tar.gz"
 tar -tzf "$unpacked/data.tar.gz" | in_name_order || fail "the members of data.tar.gz are not in name order"
 
+echo "== lintian: no error, no warning but the first upload's"
+# The pedantic tags that the README's packaging notes give a reason for;
+# any other tag fails.
+accepted='^(W: tobrek: initial-upload-closes-no-bugs |P: tobrek: image-file-in-usr-lib |P: tobrek: repeated-path-segment tobrek )'
+# lintian wants no root: the nobody account gets a home of its own here.
+as_user=()
+if [ "$(id -u)" -eq 0 ]; then
+  chmod 755 "$work"
+  as_user=(setpriv --reuid=65534 --regid=65534 --clear-groups --)
+fi
+mkdir -p "$work/home"
+[ "$(id -u)" -ne 0 ] || chown 65534:65534 "$work/home"
+status=0
+HOME="$work/home" "${as_user[@]}" lintian --pedantic --info "$deb" > "$work/lintian.log" 2>&1 || status=$?
+cat "$work/lintian.log"
+[ "$status" -eq 0 ] || fail "lintian ended with $status"
+unexpected=$(grep -Ev "$accepted" "$work/lintian.log" || true)
+[ -z "$unexpected" ] || fail "lintian: $unexpected"
+
 echo "== the portable archive"
 tarball="$first/dist/$(grep '\.tar\.gz$' <<< "$packages")"
 expect_tar_times "the portable archive" "$tarball"
 tar -tzf "$tarball" | in_name_order || fail "the members of the portable archive are not in name order"
+
+# Its read-me names for apt every package the programs need beyond the
+# base system: the .deb's dependencies, found by the package's own scan.
+mkdir "$work/portable"
+tar -xzf "$tarball" -C "$work/portable"
+readme=$(find "$work/portable" -mindepth 2 -maxdepth 2 -name README.txt)
+[ -n "$readme" ] || fail "no README.txt at the top of the portable archive"
+needs=$(sed -n 's/^ *sudo apt install //p' "$readme" | sort -u)
+[ "$(wc -l <<< "$needs")" -eq 1 ] || fail "the read-me names the packages in more than one way: $needs"
+depends=$(dpkg-deb -f "$deb" Depends | tr ',' '\n' | sed 's/ *(.*//; s/^ *//' | grep -vxE 'libc6|libgcc-s1|libstdc\+\+6')
+[ "$(tr ' ' '\n' <<< "$needs" | sort)" = "$(sort <<< "$depends")" ] ||
+  fail "the read-me names: $needs; the package depends on: $(tr '\n' ' ' <<< "$depends")"
+sed -n 's/^ *sudo apt install //p' "$TOBREK_SOURCE_DIR/README.md" | grep -qxF "$needs" ||
+  fail "README.md does not name: $needs"
 
 echo "== the Windows zip"
 zip="$first/dist/$(grep '\.zip$' <<< "$packages")"
@@ -114,6 +147,11 @@ while read -r entry; do
   [ "$(stat -c %Y "$work/zip/$entry")" = "$epoch" ] || fail "$entry is not at the commit's time"
 done < <(cmake -E tar tf "$zip")
 cmake -E tar tf "$zip" | in_name_order || fail "the zip's entries are not in name order"
+# A read-me every Notepad reads: UTF-8 marked as such, Windows line ends.
+readme=$(find "$work/zip" -mindepth 2 -maxdepth 2 -name README.txt)
+[ -n "$readme" ] || fail "no README.txt in the zip"
+[ "$(head -c 3 "$readme" | od -An -tx1 | xargs)" = "ef bb bf" ] || fail "the zip's README.txt is not marked as UTF-8"
+[ "$(grep -c $'\r$' "$readme")" = "$(wc -l < "$readme")" ] || fail "the zip's README.txt has lines without CR LF"
 cmake -E tar tf "$zip" | sed 's|/[^/]*$||' | sort -u | grep -qx "tobrek-[^/]*-windows-x86_64" ||
   fail "the zip is not one folder"
 echo "ok"
