@@ -103,7 +103,7 @@ fi
 mkdir -p "$work/home"
 [ "$(id -u)" -ne 0 ] || chown 65534:65534 "$work/home"
 status=0
-HOME="$work/home" "${as_user[@]}" lintian --pedantic --info "$deb" > "$work/lintian.log" 2>&1 || status=$?
+HOME="$work/home" "${as_user[@]}" lintian --pedantic --display-info "$deb" > "$work/lintian.log" 2>&1 || status=$?
 cat "$work/lintian.log"
 [ "$status" -eq 0 ] || fail "lintian ended with $status"
 unexpected=$(grep -Ev "$accepted" "$work/lintian.log" || true)
