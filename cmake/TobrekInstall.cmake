@@ -47,6 +47,16 @@ set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXE
                                                 WORLD_READ WORLD_EXECUTE)
 set(program_folder lib/tobrek)
 install(TARGETS tobrek_game_program tobrek_settings_program RUNTIME DESTINATION ${program_folder}/bin)
+# A stripped install (a package's) also drops the names of the compilers
+# that made the programs, as Debian's own packages do.
+foreach(target tobrek_game_program tobrek_settings_program)
+  get_target_property(program ${target} OUTPUT_NAME)
+  install(CODE "if(CMAKE_INSTALL_DO_STRIP)
+  execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment
+                          \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${program_folder}/bin/${program}\"
+                  COMMAND_ERROR_IS_FATAL ANY)
+endif()")
+endforeach()
 install(FILES ${media_files} DESTINATION ${program_folder}/share/tobrek/Media)
 install(FILES ${TOBREK_DATA_DIR}/icons/tobrek.png ${TOBREK_DATA_DIR}/icons/settings.png
         DESTINATION ${program_folder}/share/tobrek/icons)
