@@ -1,7 +1,7 @@
 # The Windows zip archive: one folder holding a read-me, Tobrek.exe and
 # 設定.exe, the Japanese name marked as UTF-8 for Windows to read; unpacked,
-# each is a 64-bit Windows program that needs no DLL beyond the system's own, and
-# starts from there under Wine.
+# each is a 64-bit Windows program that needs no DLL beyond the system's
+# own, and starts from there under Wine.
 source "$(dirname "$0")/lib.sh"
 
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$TOBREK_BINARY_DIR/CMakeCache.txt")
