@@ -17,6 +17,8 @@ trap 'rm -rf "$work"' EXIT
 commit=$(git -C "$TOBREK_SOURCE_DIR" rev-parse HEAD)
 epoch=$(git -C "$TOBREK_SOURCE_DIR" log -1 --format=%ct "$commit")
 commit_time=$(date -u -d "@$epoch" '+%F %T')
+[ -z "$(git -C "$TOBREK_SOURCE_DIR" status --porcelain --untracked-files=no)" ] ||
+  echo "note: the changes not committed are not in what is packed here"
 
 # clone FOLDER: a checkout of the commit of its own.
 clone() {
