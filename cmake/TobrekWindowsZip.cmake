@@ -31,7 +31,8 @@ set(zip_copies COMMAND ${CMAKE_COMMAND} -E copy ${zip_readme} ${zip_folder}/READ
 set(zip_epoch)
 if(TOBREK_ARCHIVE_EPOCH)
   # The archive writer takes every time of an entry (modified, accessed,
-  # changed) from SOURCE_DATE_EPOCH, strip the time in the programs' header.
+  # changed) from SOURCE_DATE_EPOCH, and strip the time in the programs'
+  # headers.
   set(zip_epoch SOURCE_DATE_EPOCH=${TOBREK_ARCHIVE_EPOCH})
 endif()
 foreach(program tobrek_game_program tobrek_settings_program)
