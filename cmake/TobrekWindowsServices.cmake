@@ -111,3 +111,4 @@ tobrek_windows_test(${TOBREK_WINE_SUPPORT}/game/mouse_buttons_test.cpp unit tobr
 tobrek_windows_test(${TOBREK_WINE_SUPPORT}/game/game_window_test.cpp unit tobrek_game_win32)
 # The tile sheet on the GDI surface, held to the Qt build's expectations.
 tobrek_windows_test(${TOBREK_WINE_SUPPORT}/game/gdi_tile_sheet_test.cpp unit tobrek_game_core tobrek_win32)
+tobrek_windows_test(${TOBREK_WINE_SUPPORT}/game/gdi_scaled_tile_sheet_test.cpp unit tobrek_game_core tobrek_win32)
