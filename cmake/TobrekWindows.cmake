@@ -54,7 +54,7 @@ target_link_libraries(tobrek_settings_core PUBLIC tobrek_common)
 # ---- The Win32 layer both front ends are built on: the window, the GDI
 # surface, fonts and the standard controls.
 set(win32_layer_sources
-  surface_window.cpp message_loop.cpp gdi_surface.cpp gdi_font.cpp win32_control.cpp win32_controls.cpp
+  surface_window.cpp window_dpi.cpp message_loop.cpp gdi_surface.cpp gdi_font.cpp win32_control.cpp win32_controls.cpp
   win32_scroll_bar.cpp win32_option_button.cpp win32_timer.cpp this_program.cpp)
 list(TRANSFORM win32_layer_sources PREPEND ${CMAKE_SOURCE_DIR}/common/win32/)
 add_library(tobrek_win32 STATIC ${win32_layer_sources})
