@@ -61,7 +61,22 @@ SurfaceWindow::SurfaceWindow(int clientWidth, int clientHeight, Rgb background)
   window_ = CreateWindowExW(kExStyle, kClassName, L"", kStyle, CW_USEDEFAULT, CW_USEDEFAULT, outer.cx, outer.cy,
                             nullptr, nullptr, GetModuleHandleW(nullptr), this);
   if (!window_) throw std::system_error(static_cast<int>(GetLastError()), std::system_category());
-  if (const int dpi = WindowDpi(window_); dpi != dpi_) UseDpi(dpi);
+  if (const int dpi = WindowDpi(window_); dpi != dpi_) {
+    UseDpi(dpi);
+  } else {
+    FitClientArea();
+  }
+}
+
+void SurfaceWindow::FitClientArea() {
+  const PixelScale& scale = scales_.Scale();
+  const int width = scale.Map(surface_.Width()), height = scale.Map(surface_.Height());
+  RECT client{}, outer{};
+  GetClientRect(window_, &client);
+  if (client.right == width && client.bottom == height) return;
+  GetWindowRect(window_, &outer);
+  SetWindowPos(window_, nullptr, 0, 0, outer.right - outer.left + width - client.right,
+               outer.bottom - outer.top + height - client.bottom, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 SIZE SurfaceWindow::OuterSize(int clientWidth, int clientHeight) const {
@@ -84,6 +99,7 @@ void SurfaceWindow::UseDpi(int dpi, const RECT* suggested) {
   if (!suggested) flags |= SWP_NOMOVE;
   SetWindowPos(window_, nullptr, suggested ? suggested->left : 0, suggested ? suggested->top : 0, outer.cx, outer.cy,
                flags);
+  FitClientArea();
   InvalidateRect(window_, nullptr, FALSE);
   ScaleChanged();
 }
@@ -102,6 +118,7 @@ void SurfaceWindow::SetClientSize(int width, int height) {
   surface_.Resize(width, height);
   const SIZE outer = OuterSize(width, height);
   SetWindowPos(window_, nullptr, 0, 0, outer.cx, outer.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  FitClientArea();
 }
 
 void SurfaceWindow::SetEnabled(bool enabled) { EnableWindow(window_, enabled ? TRUE : FALSE); }
@@ -131,14 +148,16 @@ ScreenMetrics SurfaceWindow::Screen() const {
   return screen;
 }
 
-// In logical pixels, rounded up: the frame takes no less than it does.
-int SurfaceWindow::FrameWidth() const {
-  return static_cast<int>(std::ceil(OuterSize(0, 0).cx / scales_.Scale().Factor()));
+SIZE SurfaceWindow::Frame() const {
+  RECT client{}, outer{};
+  if (!window_ || !GetClientRect(window_, &client) || !GetWindowRect(window_, &outer)) return OuterSize(0, 0);
+  return {outer.right - outer.left - client.right, outer.bottom - outer.top - client.bottom};
 }
 
-int SurfaceWindow::FrameHeight() const {
-  return static_cast<int>(std::ceil(OuterSize(0, 0).cy / scales_.Scale().Factor()));
-}
+// In logical pixels, rounded up: the frame takes no less than it does.
+int SurfaceWindow::FrameWidth() const { return static_cast<int>(std::ceil(Frame().cx / scales_.Scale().Factor())); }
+
+int SurfaceWindow::FrameHeight() const { return static_cast<int>(std::ceil(Frame().cy / scales_.Scale().Factor())); }
 
 void SurfaceWindow::ShowMessage(const std::string& text) {
   std::wstring title(GetWindowTextLengthW(window_) + 1, L'\0');

@@ -88,6 +88,12 @@ class SurfaceWindow : public tobrek::Window {
   // The outer size that leaves this client area (logical pixels) inside
   // the frame at the window's DPI.
   SIZE OuterSize(int clientWidth, int clientHeight) const;
+  // Corrects the outer size where the client area did not come out at the
+  // device size of the surface (a frame drawn at another DPI than the one
+  // asked for).
+  void FitClientArea();
+  // The frame as the window system shows it, in device pixels.
+  SIZE Frame() const;
   ChildControl* ChildOf(LPARAM lParam) const;
 
   int dpi_;
