@@ -6,12 +6,7 @@
 # QT_SCALE_FACTOR 2 makes it 1152.
 source "$(dirname "$0")/lib.sh"
 
-Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3> "$E2E_ROOT/display" 2> "$E2E_ROOT/xvfb.log" &
-E2E_PIDS+=("$!")
-wait_until "the X server" test -s "$E2E_ROOT/display"
-export DISPLAY=":$(cat "$E2E_ROOT/display")"
-xdotool sleep 600 &
-E2E_PIDS+=("$!")
+own_x_server
 
 # game_size: starts the game, prints its client size, takes a screenshot
 # named by $1 and ends it.

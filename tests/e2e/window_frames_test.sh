@@ -6,12 +6,7 @@
 source "$(dirname "$0")/lib.sh"
 
 # An X server of our own: the window manager must not stay for other tests.
-Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3> "$E2E_ROOT/display" 2> "$E2E_ROOT/xvfb.log" &
-E2E_PIDS+=("$!")
-wait_until "the X server" test -s "$E2E_ROOT/display"
-export DISPLAY=":$(cat "$E2E_ROOT/display")"
-xdotool sleep 600 &
-E2E_PIDS+=("$!")
+own_x_server
 openbox > "$E2E_ROOT/openbox.log" 2>&1 &
 E2E_PIDS+=("$!")
 wait_until "openbox" sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"'

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "../shown_window.h"
 #include "common/scaled_surface.h"
 #include "common/settings_file.h"
 #include "common/win32/wide_text.h"
@@ -18,6 +19,8 @@
 
 namespace game {
 namespace {
+
+using tobrek::win32::testing::PlaceInParent;
 
 class GameWindowTest : public ::testing::Test {
  protected:
@@ -139,14 +142,6 @@ TEST_F(GameWindowTest, DraggingOffTheWindowRestoresThePressedCell) {
   EXPECT_EQ(State(1, 1), 0);
 }
 
-// A child's place in the client area, in device pixels.
-RECT PlaceOf(HWND child) {
-  RECT place{};
-  GetWindowRect(child, &place);
-  MapWindowPoints(nullptr, GetParent(child), reinterpret_cast<POINT*>(&place), 2);
-  return place;
-}
-
 int FontHeight(HWND control) {
   LOGFONTW font{};
   GetObjectW(reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)), sizeof(font), &font);
@@ -182,10 +177,10 @@ TEST_F(GameWindowTest, ANewDpiPaintsPlacesAndSizesEverythingForIt) {
 
   const HWND label = FindWindowExW(window->Handle(), nullptr, L"STATIC", nullptr);
   const HWND button = FindWindowExW(window->Handle(), nullptr, L"BUTTON", nullptr);
-  EXPECT_EQ(PlaceOf(label).left, 9);
-  EXPECT_EQ(PlaceOf(label).top, 9);
+  EXPECT_EQ(PlaceInParent(label).left, 9);
+  EXPECT_EQ(PlaceInParent(label).top, 9);
   EXPECT_EQ(FontHeight(label), -32) << "16 pixels at 150 %";
-  const RECT hint = PlaceOf(button);
+  const RECT hint = PlaceInParent(button);
   EXPECT_EQ(hint.left, 9);
   EXPECT_EQ(hint.right, 132);
   EXPECT_EQ(hint.bottom, 864) << "on the bottom edge";

@@ -15,6 +15,8 @@
 namespace settings {
 namespace {
 
+using tobrek::win32::testing::PlaceInParent;
+
 using tobrek::testing::ReadBytesFrom;
 using tobrek::testing::StoredBytes;
 
@@ -105,14 +107,6 @@ TEST_F(Win32SettingsWindowTest, FirstStartShowsTheDefaults) {
   EXPECT_TRUE(std::filesystem::exists(DataIni()) == false) << "nothing written before OK";
 }
 
-// A child's place in the client area, in device pixels.
-RECT PlaceOf(HWND child) {
-  RECT place{};
-  GetWindowRect(child, &place);
-  MapWindowPoints(nullptr, GetParent(child), reinterpret_cast<POINT*>(&place), 2);
-  return place;
-}
-
 // At 144 DPI everything stands at one and a half times its place, captions
 // and fonts as large, so that nothing overlaps; the loaded values stay.
 TEST_F(Win32SettingsWindowTest, ANewDpiPlacesEverythingAtItsScale) {
@@ -122,14 +116,14 @@ TEST_F(Win32SettingsWindowTest, ANewDpiPlacesEverythingAtItsScale) {
   GetClientRect(w.Handle(), &client);
   EXPECT_EQ(client.right, 386);
   EXPECT_EQ(client.bottom, 522);
-  const RECT text1 = PlaceOf(w.Text1.Handle());
+  const RECT text1 = PlaceInParent(w.Text1.Handle());
   EXPECT_EQ(text1.left, 60);
   EXPECT_EQ(text1.top, 48);
   EXPECT_EQ(text1.right, 110);
-  const RECT option2 = PlaceOf(w.Option2.Handle());
+  const RECT option2 = PlaceInParent(w.Option2.Handle());
   EXPECT_EQ(option2.left, 204) << "8 right of its frame's left edge at 128";
   EXPECT_EQ(option2.top, 254);
-  EXPECT_EQ(PlaceOf(w.Command2.Handle()).right, 338);
+  EXPECT_EQ(PlaceInParent(w.Command2.Handle()).right, 338);
 
   // "横のマスの数" at (16, 16): 24 device pixels high, ending above Text1
   // and before "制限時間(秒)" at 138.
