@@ -8,14 +8,15 @@
 #include <string>
 #include <vector>
 
-#include "../shown_window.h"
-#include "common/scaled_surface.h"
 #include "common/settings_file.h"
 #include "common/win32/wide_text.h"
 #include "support/fake_media_control.h"
 #include "support/fake_wave_player.h"
 #include "support/scripted_random.h"
 #include "support/temporary_folder.h"
+
+// The places of the window's children.
+#include "../shown_window.h"
 
 namespace game {
 namespace {
