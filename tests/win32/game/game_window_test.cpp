@@ -100,49 +100,6 @@ TEST_F(GameWindowTest, OpensOnADefaultBoardOfCoveredCells) {
   EXPECT_EQ(window->Surface().Pixel(570, 570), tobrek::kBlack);
 }
 
-TEST_F(GameWindowTest, TheRightButtonMarksAndSideButtonsDoNothing) {
-  Open(std::nullopt);
-  Send(WM_RBUTTONDOWN, MK_RBUTTON, 48, 48);
-  Send(WM_RBUTTONUP, 0, 48, 48);
-  EXPECT_EQ(State(1, 1), 2);
-  EXPECT_TRUE(Shows(1, 1, Tile::Flag));
-  Send(WM_XBUTTONDOWN, MAKEWPARAM(MK_XBUTTON1, XBUTTON1), 48, 48);
-  Send(WM_XBUTTONUP, MAKEWPARAM(0, XBUTTON1), 48, 48);
-  EXPECT_EQ(State(1, 1), 2) << "a side button is no right button";
-  Send(WM_LBUTTONDOWN, MK_LBUTTON, 48, 48);
-  Send(WM_LBUTTONUP, 0, 48, 48);
-  EXPECT_EQ(State(1, 1), 2) << "a flag holds against the left button";
-}
-
-TEST_F(GameWindowTest, ALeftClickOnAMineLosesAndAMiddleReleaseDealsAgain) {
-  OpenAllMines(9, 9);
-  Send(WM_LBUTTONDOWN, MK_LBUTTON, 80, 112);
-  EXPECT_TRUE(Shows(3, 2, Tile::Empty)) << "pressed";
-  EXPECT_EQ(GetCapture(), window->Handle()) << "the press holds the mouse";
-  Send(WM_LBUTTONUP, 0, 80, 112);
-  EXPECT_EQ(GetCapture(), nullptr);
-  EXPECT_EQ(Caption(), "ゲームオーバー");
-  EXPECT_TRUE(Shows(3, 2, Tile::ExplodedMine));
-  EXPECT_TRUE(Shows(1, 1, Tile::Mine));
-  EXPECT_EQ(log.back(), "PlaySound 100 bytes");
-
-  Send(WM_MBUTTONDOWN, MK_MBUTTON, 5, 5);
-  Send(WM_MBUTTONUP, 0, 5, 5);
-  EXPECT_EQ(Caption(), "ゲームスタート");
-  EXPECT_TRUE(Shows(3, 2, Tile::Covered));
-}
-
-TEST_F(GameWindowTest, DraggingOffTheWindowRestoresThePressedCell) {
-  Open(std::nullopt);
-  Send(WM_LBUTTONDOWN, MK_LBUTTON, 48, 48);
-  EXPECT_TRUE(Shows(1, 1, Tile::Empty));
-  // Held by the press, the mouse still reports here past the window's edge.
-  Send(WM_MOUSEMOVE, MK_LBUTTON, -40, 48);
-  EXPECT_TRUE(Shows(1, 1, Tile::Covered));
-  Send(WM_LBUTTONUP, 0, -40, 48);
-  EXPECT_EQ(State(1, 1), 0);
-}
-
 int FontHeight(HWND control) {
   LOGFONTW font{};
   GetObjectW(reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)), sizeof(font), &font);
@@ -191,6 +148,49 @@ TEST_F(GameWindowTest, ANewDpiPaintsPlacesAndSizesEverythingForIt) {
   Send(WM_RBUTTONDOWN, MK_RBUTTON, 100, 72);
   Send(WM_RBUTTONUP, 0, 100, 72);
   EXPECT_EQ(State(1, 2), 2);
+  EXPECT_EQ(State(1, 1), 0);
+}
+
+TEST_F(GameWindowTest, TheRightButtonMarksAndSideButtonsDoNothing) {
+  Open(std::nullopt);
+  Send(WM_RBUTTONDOWN, MK_RBUTTON, 48, 48);
+  Send(WM_RBUTTONUP, 0, 48, 48);
+  EXPECT_EQ(State(1, 1), 2);
+  EXPECT_TRUE(Shows(1, 1, Tile::Flag));
+  Send(WM_XBUTTONDOWN, MAKEWPARAM(MK_XBUTTON1, XBUTTON1), 48, 48);
+  Send(WM_XBUTTONUP, MAKEWPARAM(0, XBUTTON1), 48, 48);
+  EXPECT_EQ(State(1, 1), 2) << "a side button is no right button";
+  Send(WM_LBUTTONDOWN, MK_LBUTTON, 48, 48);
+  Send(WM_LBUTTONUP, 0, 48, 48);
+  EXPECT_EQ(State(1, 1), 2) << "a flag holds against the left button";
+}
+
+TEST_F(GameWindowTest, ALeftClickOnAMineLosesAndAMiddleReleaseDealsAgain) {
+  OpenAllMines(9, 9);
+  Send(WM_LBUTTONDOWN, MK_LBUTTON, 80, 112);
+  EXPECT_TRUE(Shows(3, 2, Tile::Empty)) << "pressed";
+  EXPECT_EQ(GetCapture(), window->Handle()) << "the press holds the mouse";
+  Send(WM_LBUTTONUP, 0, 80, 112);
+  EXPECT_EQ(GetCapture(), nullptr);
+  EXPECT_EQ(Caption(), "ゲームオーバー");
+  EXPECT_TRUE(Shows(3, 2, Tile::ExplodedMine));
+  EXPECT_TRUE(Shows(1, 1, Tile::Mine));
+  EXPECT_EQ(log.back(), "PlaySound 100 bytes");
+
+  Send(WM_MBUTTONDOWN, MK_MBUTTON, 5, 5);
+  Send(WM_MBUTTONUP, 0, 5, 5);
+  EXPECT_EQ(Caption(), "ゲームスタート");
+  EXPECT_TRUE(Shows(3, 2, Tile::Covered));
+}
+
+TEST_F(GameWindowTest, DraggingOffTheWindowRestoresThePressedCell) {
+  Open(std::nullopt);
+  Send(WM_LBUTTONDOWN, MK_LBUTTON, 48, 48);
+  EXPECT_TRUE(Shows(1, 1, Tile::Empty));
+  // Held by the press, the mouse still reports here past the window's edge.
+  Send(WM_MOUSEMOVE, MK_LBUTTON, -40, 48);
+  EXPECT_TRUE(Shows(1, 1, Tile::Covered));
+  Send(WM_LBUTTONUP, 0, -40, 48);
   EXPECT_EQ(State(1, 1), 0);
 }
 
