@@ -12,13 +12,15 @@ namespace {
 
 using ScaledGameTest = GameWindowTest;
 
-// True when every cell shows exactly the device pixels of its tile.
-bool BoardShows(const GameWindow& window, const TileSheet& sheet, const std::function<Tile(int, int)>& tileAt) {
+// True when every cell of a board this large shows exactly the device
+// pixels of its tile.
+bool BoardShows(const GameWindow& window, const TileSheet& sheet, int columns, int rows,
+                const std::function<Tile(int, int)>& tileAt) {
   const auto& surface = window.Surface();
   const QImage& tiles = dynamic_cast<const tobrek::qt::ScaledImageSurface&>(sheet.Surface()).Image();
   const tobrek::PixelScale& scale = surface.Scale();
-  for (int row = 1; row <= window.Form().MassY; ++row)
-    for (int column = 1; column <= window.Form().MassX; ++column) {
+  for (int row = 1; row <= rows; ++row)
+    for (int column = 1; column <= columns; ++column) {
       const tobrek::Box cell = scale.Map(tobrek::Box::At({32 * column, 32 * row}, 32, 32));
       const tobrek::Box tile = scale.Map(TileBox(tileAt(row, column)));
       if (surface.Image().copy(cell.left, cell.top, cell.Width(), cell.Height()) !=
@@ -34,7 +36,7 @@ TEST_F(ScaledGameTest, TheDefaultBoardIs864DevicePixelsOfCrispTiles) {
   EXPECT_EQ(w.size(), QSize(576, 576));
   EXPECT_EQ(w.Surface().Image().size(), QSize(864, 864));
   EXPECT_EQ(probe->Sheet().Surface().Width(), 256);
-  EXPECT_TRUE(BoardShows(w, probe->Sheet(), [](int, int) { return Tile::Covered; }));
+  EXPECT_TRUE(BoardShows(w, probe->Sheet(), 16, 16, [](int, int) { return Tile::Covered; }));
   // What the window paints is the surface's device pixels one to one.
   const QImage shown = w.grab().toImage();
   EXPECT_EQ(shown.size(), QSize(864, 864));
@@ -55,7 +57,7 @@ TEST_F(ScaledGameTest, AClickUncoversTheCellUnderItAndANewScalePaintsTheBoardAga
     if (State(row, column) != 1) return Tile::Covered;
     return count == 0 ? Tile::Empty : NumberTile(count);
   };
-  EXPECT_TRUE(BoardShows(w, probe->Sheet(), look));
+  EXPECT_TRUE(BoardShows(w, probe->Sheet(), 9, 9, look));
 
   for (double scale : {2.0, 1.25, 1.5}) {
     SCOPED_TRACE(scale);
@@ -65,7 +67,7 @@ TEST_F(ScaledGameTest, AClickUncoversTheCellUnderItAndANewScalePaintsTheBoardAga
     EXPECT_EQ(probe->Sheet().Surface().Width(), 256);
     EXPECT_EQ(dynamic_cast<const tobrek::qt::ScaledImageSurface&>(probe->Sheet().Surface()).Image().width(),
               tobrek::PixelScale(scale).Map(256));
-    EXPECT_TRUE(BoardShows(w, probe->Sheet(), look));
+    EXPECT_TRUE(BoardShows(w, probe->Sheet(), 9, 9, look));
   }
   // Play goes on at the new scale.
   Click(Qt::RightButton, 9, 9);
