@@ -69,8 +69,12 @@ void SurfaceWindow::SetClientSize(int width, int height) {
 }
 
 void SurfaceWindow::Refresh() {
-  const Box changed = surface_.TakeChanged();
-  if (!changed.Empty()) repaint(changed.left, changed.top, changed.Width(), changed.Height());
+  Box changed = surface_.TakeChanged();
+  if (changed.Empty()) return;
+  // Qt rounds a logical rectangle's corner and size apart at a fractional
+  // scale, which can leave its last device pixel out: one more all round.
+  if (!surface_.Scale().IsOne()) changed = {changed.left - 1, changed.top - 1, changed.right + 1, changed.bottom + 1};
+  repaint(changed.left, changed.top, changed.Width(), changed.Height());
 }
 
 void SurfaceWindow::ProcessPendingEvents() { QCoreApplication::processEvents(); }
