@@ -116,11 +116,11 @@ bool ResolveLink(const FileHandle& folder, OpenSaveSite& site) {
 OpenSaveSite Inspect(const FileHandle& folder, const std::filesystem::path& folderPath) {
   const FileCalls& calls = folder.Calls();
   OpenSaveSite site{.facts = {.file = SettingsFilePath(folderPath)}, .targetFolder = FileHandle(-1, calls)};
+  if (!folder.Valid()) return site;
   // Asked once: the start asks it of the program folder, the writer of
   // the folder a file goes into unless a link leads elsewhere.
-  site.facts.folderTakesNewFiles = folder.Valid() && TakesNewFiles(folder);
+  site.facts.folderTakesNewFiles = TakesNewFiles(folder);
   struct stat info {};
-  if (!folder.Valid()) return site;
   if (calls.StatAt(folder.Get(), site.name, info, AT_SYMLINK_NOFOLLOW) != 0) {
     // Nothing there, or no way in: whether a file can be made decides.
     if (errno == ENOENT || errno == ENOTDIR || errno == EACCES) {
