@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <functional>
 #include <iostream>
+#include <ostream>
 #include <random>
 #include <string>
 #include <thread>
@@ -62,6 +63,8 @@ struct KillCase {
   const char* name;
   std::function<Site(const std::filesystem::path& root)> arrange;
 };
+
+void PrintTo(const KillCase& killCase, std::ostream* out) { *out << killCase.name; }
 
 std::vector<KillCase> KillCases() {
   return {
