@@ -21,9 +21,9 @@
 #include <vector>
 
 #include "common/posix_temporaries.h"
-#include "common/settings_codec.h"
 #include "common/settings_file.h"
 #include "support/file_modes.h"
+#include "support/stored_bytes.h"
 #include "support/temporary_folder.h"
 #include "support/test_user.h"
 
@@ -49,7 +49,7 @@ const std::vector<SettingsRecord> kRecords = {
 };
 
 std::vector<std::uint8_t> BytesOf(const SettingsRecord& record) {
-  return StoredTextToBytes(EncodeSettingsText(FormatSettingsRecord(record)));
+  return testing::StoredBytes(FormatSettingsRecord(record));
 }
 
 // Where a case saves and what must be seen there after every kill.

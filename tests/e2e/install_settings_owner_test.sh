@@ -7,7 +7,6 @@ source "$(dirname "$0")/installed_programs.sh"
 
 root="$E2E_ROOT/root"
 install_into "$root"
-folder="$root/usr/lib/tobrek"
 root_home="$E2E_ROOT/root-home"
 mkdir -p "$root_home/Desktop" "$root_home/run"
 chmod 700 "$root_home" "$root_home/run"
@@ -22,22 +21,13 @@ start_as_root() {
   E2E_PIDS+=("$PID")
 }
 
-# save_with START PREFIX COMMANDS CLICKS...: opens 設定 from the install
-# at PREFIX with START (start_as_root or start_as_user), clicks each "X Y"
-# of CLICKS, then OK; ends the game that 設定 starts.
+# save_with START PREFIX COMMANDS CLICKS...: OK in 設定 of the install at
+# PREFIX, started with START after CLICKS (ok_in_settings); then ends the
+# game that 設定 starts.
 save_with() {
-  local start=$1 prefix=$2 commands=$3 window x y
+  local start=$1 prefix=$2 commands=$3
   shift 3
-  "$start" settings "$prefix/$commands/tobrek-settings"
-  window=$(wait_window "$PID")
-  wait_title "$window" "設定"
-  for place in "$@"; do
-    read -r x y <<< "$place"
-    click "$window" "$x" "$y"
-  done
-  read -r x y <<< "$OK_BUTTON"
-  click "$window" "$x" "$y"
-  wait_exit "$PID"
+  ok_in_settings "$start" "$prefix/$commands/tobrek-settings" "$@"
   wait_started "$prefix/lib/tobrek/bin/Tobrek"
   kill "$PID"
   wait_exit "$PID"
