@@ -163,7 +163,8 @@ TEST_P(KillTest, EveryKillLeavesARecordAndNoTemporaryFileOutlivesTheNextSave) {
 
     const std::vector<std::uint8_t> bytes = ReadBytesFrom(site.file);
     const int index = RecordIndex(bytes);
-    ASSERT_GE(index, 0) << "kill " << kill << " left " << bytes.size() << " bytes that read as no record";
+    ASSERT_GE(index, 0) << "kill " << kill << " left " << bytes.size()
+                        << " bytes that read as none of the records saved";
     ++seen[static_cast<std::size_t>(index)];
     if (bytes != BytesOf(kRecords[static_cast<std::size_t>(index)])) ++padded;
 
