@@ -17,6 +17,7 @@ class Win32Label : public Win32Control, public Label {
   void Move(int left, int top) override;
   void SetFont(const TextFont& font) override;
   void SetVisible(bool visible) override { Show(visible); }
+  void ScaleChanged() override;
 
  private:
   void FitCaption();
@@ -84,7 +85,7 @@ class Win32Frame : public Win32Control {
                                     DWORD_PTR self);
   void PaintBackground(HDC dc) const;
 
-  Point origin_;
+  Point origin_;  // logical pixels
 };
 
 }  // namespace tobrek::win32

@@ -18,6 +18,7 @@
 
 #include "common/desktop_entry.h"
 #include "support/temporary_folder.h"
+#include "support/test_user.h"
 
 namespace fs = std::filesystem;
 
@@ -165,6 +166,8 @@ class DesktopShortcutTest : public testing::Test {
     if (fs::symlink_status(path).type() == fs::file_type::regular) MakeOld(path);
   }
 
+  // An ordinary user's desktop: permission bits bind as they would.
+  tobrek::testing::TestUser user_;
   tobrek::testing::TemporaryFolder folder_{"tobrek-shortcut"};
   fs::path root_;
   fs::path desktop_;
@@ -183,7 +186,7 @@ TEST_F(DesktopShortcutTest, FirstCallCreatesAnExecutableLauncher) {
 }
 
 TEST_F(DesktopShortcutTest, ANewLauncherShowsTheIconGiven) {
-  tobrek::EnsureDesktopShortcut(desktop_, "/opt/tobrek/Tobrek", "/opt/share/tobrek/icons/tobrek.png");
+  tobrek::EnsureDesktopShortcut(desktop_, "/opt/tobrek/Tobrek", {.shown = "/opt/share/tobrek/icons/tobrek.png"});
   EXPECT_EQ(ReadFile(desktop_ / "Tobrek.desktop"),
             Launcher("Tobrek", "\"/opt/tobrek/Tobrek\"") + "Icon=/opt/share/tobrek/icons/tobrek.png\n");
 }
@@ -379,6 +382,40 @@ TEST_F(DesktopShortcutTest, AwkwardFoldersRoundTripAndStartExactlyTheProgram) {
   }
 }
 
+// A desktop reads launchers as UTF-8: a program's folder named otherwise
+// gets none, and whatever stands under the name stays as it was.
+TEST_F(DesktopShortcutTest, PathsThatAreNotUtf8GetNoLauncher) {
+  const std::string old = Launcher("Tobrek", "\"/old/Tobrek\"");
+  for (const std::string& folder : {std::string("/home/u/bad\xFFname"), std::string("/home/u/\xC0\xAFslash"),
+                                    std::string("/home/u/\xED\xA0\x80surrogate"), std::string("/home/u/cut\xE8\xA8")}) {
+    SCOPED_TRACE(folder);
+    fs::remove_all(desktop_);
+    fs::create_directory(desktop_);
+    tobrek::EnsureDesktopShortcut(desktop_, fs::path(folder) / "Tobrek");
+    EXPECT_TRUE(NamesIn(desktop_).empty());
+
+    WriteFile(desktop_ / "Tobrek.desktop", old);
+    MakeOld(desktop_ / "Tobrek.desktop");
+    const auto before = fs::last_write_time(desktop_ / "Tobrek.desktop");
+    tobrek::EnsureDesktopShortcut(desktop_, fs::path(folder) / "Tobrek");
+    tobrek::EnsureDesktopShortcut(desktop_, "/home/u/ok/Tobrek", {.shown = fs::path(folder) / "tobrek.png"});
+    tobrek::EnsureDesktopShortcut(desktop_, "/home/u/ok/Tobrek", {.file = fs::path(folder) / "tobrek.png"});
+    EXPECT_EQ(ReadFile(desktop_ / "Tobrek.desktop"), old);
+    EXPECT_EQ(fs::last_write_time(desktop_ / "Tobrek.desktop"), before);
+    EXPECT_EQ(NamesIn(desktop_), std::vector<std::string>{"Tobrek.desktop"});
+  }
+}
+
+TEST(DesktopEntryTest, TellsWellFormedUtf8) {
+  for (const char* good : {"", "ascii", "設定", "\xC2\x80", "\xF0\x9F\x8E\xAE", "\xF4\x8F\xBF\xBF", "\xEF\xBF\xBF"}) {
+    EXPECT_TRUE(tobrek::IsValidUtf8(good)) << good;
+  }
+  for (const char* bad : {"\xFF", "\x80", "\xC1\xBF", "\xE0\x80\xAF", "\xED\xBF\xBF", "\xF4\x90\x80\x80",
+                          "\xF5\x80\x80\x80", "\xE8\xA8", "\xE8\xA8x"}) {
+    EXPECT_FALSE(tobrek::IsValidUtf8(bad)) << bad;
+  }
+}
+
 TEST_F(DesktopShortcutTest, MissingDesktopFolderIsNotCreated) {
   const fs::path missing = root_ / "NoDesktop";
   EXPECT_NO_THROW(tobrek::EnsureDesktopShortcut(missing, "/opt/Tobrek"));
@@ -496,8 +533,10 @@ struct LauncherCase {
     launcherName = std::move(launcher);
     return std::move(*this);
   }
-  LauncherCase WithIcon(std::string given) && {
-    icon = std::move(given);
+  // The program shows `shown`; its own icon file is `file`, its themed
+  // name io.example.Tobrek.
+  LauncherCase WithIcon(std::string shown, std::string file = "/new/share/tobrek/icons/tobrek.png") && {
+    icons = {.shown = std::move(shown), .file = std::move(file), .themedName = "io.example.Tobrek"};
     return std::move(*this);
   }
   LauncherCase WithMode(fs::perms mode) && {
@@ -510,7 +549,7 @@ struct LauncherCase {
   std::optional<std::string> expected;
   std::string executable = "/new/bin/Tobrek";
   std::string launcherName = "Tobrek.desktop";
-  std::string icon;
+  tobrek::LauncherIcons icons;
   fs::perms expectedMode = fs::perms(0755);
 };
 
@@ -613,12 +652,21 @@ const std::vector<LauncherCase>& LauncherCases() {
           .WithIcon(ourNewIcon),
       LauncherCase("NewWithAThemedIcon", nothing, Fresh("Tobrek", "/new/bin/Tobrek", "io.example.Tobrek"))
           .WithIcon("io.example.Tobrek"),
-      LauncherCase("ThemedIconNeverFollows", File(OldLauncher("io.example.Tobrek"), fs::perms(0644)),
-                   Fresh("Tobrek", "/new/bin/Tobrek", "io.example.Tobrek"))
+      // A launcher an installed copy made names the themed icon, which goes
+      // with that copy: a copy elsewhere shows its own file instead.
+      LauncherCase("OurThemedIconFollowsToTheFile", File(OldLauncher("io.example.Tobrek"), fs::perms(0644)),
+                   Fresh("Tobrek", "/new/bin/Tobrek", ourNewIcon))
           .WithIcon(ourNewIcon),
-      LauncherCase("MovedToAThemedIconKeepsTheOldIcon", File(OldLauncher(ourOldIcon), fs::perms(0644)),
-                   Fresh("Tobrek", "/new/bin/Tobrek", ourOldIcon))
+      LauncherCase("AnotherThemedIconStays", File(OldLauncher("io.example.Other"), fs::perms(0644)),
+                   Fresh("Tobrek", "/new/bin/Tobrek", "io.example.Other"))
+          .WithIcon(ourNewIcon),
+      LauncherCase("MovedToAThemedIconFollows", File(OldLauncher(ourOldIcon), fs::perms(0644)),
+                   Fresh("Tobrek", "/new/bin/Tobrek", "io.example.Tobrek"))
           .WithIcon("io.example.Tobrek"),
+      LauncherCase("MovedWithoutAnyIconOfItsOwnKeepsTheOldIcon",
+                   File(OldLauncher("io.example.Tobrek"), fs::perms(0644)),
+                   Fresh("Tobrek", "/new/bin/Tobrek", "io.example.Tobrek"))
+          .WithIcon("", ""),
   };
   return cases;
 }
@@ -635,7 +683,7 @@ TEST_P(LauncherCaseTest, LeavesWhatItMustAndWritesOnlyItsOwnFile) {
   const EntrySnapshot before = Snapshot(launcher);
   const auto others = SnapshotTree(root_, launcher);
 
-  tobrek::EnsureDesktopShortcut(desktop_, c.executable, c.icon);
+  tobrek::EnsureDesktopShortcut(desktop_, c.executable, c.icons);
 
   EXPECT_EQ(SnapshotTree(root_, launcher), others) << "only the launcher may change";
   EXPECT_EQ(ReadFile(foreign), kForeignBytes);
