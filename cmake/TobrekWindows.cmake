@@ -28,7 +28,7 @@ set(CMAKE_CROSSCOMPILING_EMULATOR ${TOBREK_WINE_SUPPORT}/wine_run.sh ${TOBREK_WI
 # directory lookup, the desktop shortcut, the executable's path). The
 # freedesktop launcher files have no place here.
 set(common_core_sources
-  board_geometry.cpp drawing_surface.cpp text_font.cpp settings_codec.cpp settings_file.cpp settings_in_place.cpp
+  board_geometry.cpp drawing_surface.cpp gdi_shapes.cpp text_font.cpp settings_codec.cpp settings_file.cpp settings_in_place.cpp
   settings_location.cpp settings_record.cpp settings_save_plan.cpp system_colours.cpp temporary_names.cpp)
 list(TRANSFORM common_core_sources PREPEND ${CMAKE_SOURCE_DIR}/common/)
 # Drawing in logical pixels at any screen scale.
@@ -57,10 +57,10 @@ target_link_libraries(tobrek_settings_core PUBLIC tobrek_common)
 # surface, fonts and the standard controls.
 set(win32_layer_sources
   surface_window.cpp window_dpi.cpp message_loop.cpp gdi_surface.cpp gdi_font.cpp win32_control.cpp win32_controls.cpp
-  win32_scroll_bar.cpp win32_option_button.cpp win32_timer.cpp this_program.cpp)
+  win32_scroll_bar.cpp win32_option_button.cpp win32_timer.cpp this_program.cpp accessible_name.cpp)
 list(TRANSFORM win32_layer_sources PREPEND ${CMAKE_SOURCE_DIR}/common/win32/)
 add_library(tobrek_win32 STATIC ${win32_layer_sources})
-target_link_libraries(tobrek_win32 PUBLIC tobrek_common gdi32 user32 msimg32)
+target_link_libraries(tobrek_win32 PUBLIC tobrek_common gdi32 user32 msimg32 comctl32 oleacc oleaut32)
 
 # A Windows program: wWinMain entry, no console.
 function(tobrek_windows_program target)
