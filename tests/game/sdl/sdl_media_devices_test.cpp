@@ -6,7 +6,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "game/random_source.h"
 #include "game/sdl/sdl_sound.h"
+#include "game/sound/game_sound.h"
 #include "sound_test_media.h"
 #include "sound_thread_steps.h"
 
@@ -130,6 +132,50 @@ TEST_F(SdlMediaDevicesTest, MusicSoundsEndsAtItsLastNoteAndStartsAgain) {
   auto samples = Finish(media);
   // Silence would mean no soundfont was found; the project relies on one.
   EXPECT_GT(Peak(samples), 500);
+}
+
+// Counts the plays it passes on.
+class CountedPlays : public game::MediaDevices {
+ public:
+  explicit CountedPlays(game::MediaDevices& devices) : devices_(devices) {}
+  int DeviceCount() override { return devices_.DeviceCount(); }
+  std::string DeviceName(int k) override { return devices_.DeviceName(k); }
+  void Open(const std::string& device, DeviceType type) override { devices_.Open(device, type); }
+  void SeekToStart(const std::string& device) override { devices_.SeekToStart(device); }
+  void Play(const std::string& device) override {
+    ++plays;
+    devices_.Play(device);
+  }
+  void Stop(const std::string& device) override { devices_.Stop(device); }
+  bool HasStopped(const std::string& device) override { return devices_.HasStopped(device); }
+  void Close(const std::string& device) override { devices_.Close(device); }
+  int plays = 0;
+
+ private:
+  game::MediaDevices& devices_;
+};
+
+TEST_F(SdlMediaDevicesTest, TheGamesMusicLoopStartsAShortTuneAgainWithinASecondOfItsEnd) {
+  WriteFile(folder_.Path() / "system" / "Media" / "town.mid", Tune({60, 64, 67}, 0.2));
+  auto media = Start();
+  CountedPlays counted(*media);
+  auto wavePlayer = game::MakeSdlWavePlayer(audio_);
+  game::GameSound sound(counted, *wavePlayer);
+  game::SeededRandom random(1);
+  sound.SetUpFirstHalf((folder_.Path() / "system").string());
+  sound.SetUpSecondHalf(random, {});
+  sound.StartMusic();
+  // The loop's tick comes once a second; the tune lasts 0.6 s, so every
+  // tick finds it over and starts it again.
+  for (int tick = 0; tick < 3; ++tick) {
+    Wait(1.0);
+    sound.MusicLoopTick();
+  }
+  EXPECT_EQ(counted.plays, 4);
+  Wait(0.3);
+  sound.Shutdown();
+  wavePlayer.reset();  // the output closes with the last of its users
+  EXPECT_GT(TailPeak(Finish(media), 0.25), 500) << "the last start is not heard";
 }
 
 TEST_F(SdlMediaDevicesTest, MusicStoppedAtTheEndOfAGameStartsAgainAtTheNext) {
