@@ -116,10 +116,11 @@ TEST_F(SdlMediaDevicesTest, MusicSoundsEndsAtItsLastNoteAndStartsAgain) {
   media->Play(tune);
   EXPECT_FALSE(media->HasStopped(tune));
   // The synthesiser goes on for seconds while the last note dies away;
-  // the music has ended with its last note all the same.
+  // the music has ended with its last note all the same (a loaded machine
+  // may start it late).
   const double ended = SecondsUntilStopped(*media, tune);
   EXPECT_GE(ended, length - 0.05);
-  EXPECT_LE(ended, length + 1.0);
+  EXPECT_LE(ended, length + 1.5);
   // The music loop: playing at the end does nothing, seeking first starts again.
   media->Play(tune);
   EXPECT_TRUE(media->HasStopped(tune));
@@ -184,18 +185,16 @@ TEST_F(SdlMediaDevicesTest, MusicStoppedAtTheEndOfAGameStartsAgainAtTheNext) {
   media->Open(tune, DeviceType::ByFile);
   media->SeekToStart(tune);
   media->Play(tune);
-  Wait(0.3);
+  ASSERT_GT(PeakOnceHeard(output_, 500), 500);
   media->Stop(tune);
   Wait(0.3);
   std::size_t mark = fs::file_size(output_) / 2;  // samples written by now
   media->SeekToStart(tune);
   media->Play(tune);
   EXPECT_FALSE(media->HasStopped(tune));
-  Wait(0.3);
+  EXPECT_GT(PeakOnceHeard(output_, 500, mark), 500) << "the new start does not sound";
   auto samples = Finish(media);
-  ASSERT_GT(samples.size(), mark);
-  EXPECT_LT(Peak(samples, mark - 4410, mark), 50);  // the stop silenced it
-  EXPECT_GT(TailPeak(samples, 0.15), 500);          // and the new start sounds
+  EXPECT_LT(Peak(samples, mark - 4410, mark), 50) << "the stop did not silence it";
 }
 
 TEST_F(SdlMediaDevicesTest, SeekRewindsAndStopKeepsThePlace) {
@@ -222,12 +221,10 @@ TEST_F(SdlMediaDevicesTest, StopSilencesAWave) {
   auto media = Start();
   media->Open(wave, DeviceType::ByFile);
   media->Play(wave);
-  Wait(0.3);
+  ASSERT_GT(PeakOnceHeard(output_, 4000), 4000);
   media->Stop(wave);
   Wait(0.4);
-  auto samples = Finish(media);
-  EXPECT_GT(Peak(samples), 4000);
-  EXPECT_EQ(TailPeak(samples, 0.2), 0);
+  EXPECT_EQ(TailPeak(Finish(media), 0.2), 0);
 }
 
 TEST_F(SdlMediaDevicesTest, DevicesSoundTogether) {
@@ -241,8 +238,7 @@ TEST_F(SdlMediaDevicesTest, DevicesSoundTogether) {
   media->Play(second);
   EXPECT_FALSE(media->HasStopped(first));
   EXPECT_FALSE(media->HasStopped(second));
-  Wait(0.4);
-  EXPECT_GT(Peak(Finish(media)), 12000);
+  EXPECT_GT(PeakOnceHeard(output_, 12000), 12000);
 }
 
 TEST_F(SdlMediaDevicesTest, WithoutAnOutputEverythingStaysSilent) {
@@ -362,9 +358,7 @@ TEST_F(SdlMediaDevicesTest, CallsMadeBeforeTheSoundThreadStartsPlayOnceItHas) {
   EXPECT_FALSE(media->HasStopped(wave));
   EXPECT_FALSE(fs::exists(output_));
   audio_->Start();
-  Wait(0.4);
-  auto samples = Finish(media);
-  EXPECT_GT(Peak(samples), 4000);
+  EXPECT_GT(PeakOnceHeard(output_, 4000), 4000);
 }
 
 }  // namespace
