@@ -37,6 +37,7 @@ install(TARGETS tobrek_game_program tobrek_settings_program RUNTIME DESTINATION 
 install(FILES ${media_files} DESTINATION ${program_folder}/share/tobrek/Media)
 install(FILES ${TOBREK_DATA_DIR}/icons/tobrek.png ${TOBREK_DATA_DIR}/icons/settings.png
         DESTINATION ${program_folder}/share/tobrek/icons)
+install(FILES ${TOBREK_DATA_DIR}/fonts.conf DESTINATION ${program_folder}/share/tobrek)
 
 # The commands are links made here once and installed as links.
 set(command_dir ${desktop_build_dir}/commands)
@@ -114,10 +115,11 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://tobrek.github.io/)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The font the windows ask for and the soundfont the music plays through.
+# The fonts the windows draw with (our font configuration names their
+# folders) and the soundfont the music plays through.
 # The game loads SDL2 and SDL2_mixer itself when it first plays a sound, so
 # the shared-library scan cannot see them: they are named here.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-gothic, timgm6mb-soundfont, libsdl2-2.0-0, libsdl2-mixer-2.0-0")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-gothic, fonts-dejavu-core, timgm6mb-soundfont, libsdl2-2.0-0, libsdl2-mixer-2.0-0")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION TRUE)
 
 # CPack finds the programs for dpkg-shlibdeps by reading `file` in the C
