@@ -8,8 +8,25 @@
 
 namespace tobrek::qt {
 
-std::filesystem::path ChosenFontConfiguration(const char* userSetting, const std::filesystem::path& dataFolder) {
-  if (userSetting != nullptr) return userSetting;
+namespace {
+
+// fontconfig's own start (FcInit) reads, besides the configuration, every
+// template it ships, only to describe them: ours is loaded alone and made
+// the current one, which FcInit then finds ready.
+bool LoadAsCurrent(const std::filesystem::path& file) {
+  FcConfig* config = FcConfigCreate();
+  if (config == nullptr) return false;
+  const bool loaded = FcConfigParseAndLoad(config, reinterpret_cast<const FcChar8*>(file.c_str()), FcTrue) &&
+                      FcConfigBuildFonts(config) && FcConfigSetCurrent(config);
+  // Made current, it keeps a reference of its own.
+  FcConfigDestroy(config);
+  return loaded;
+}
+
+}  // namespace
+
+std::filesystem::path OwnFontConfiguration(const char* userSetting, const std::filesystem::path& dataFolder) {
+  if (userSetting != nullptr) return {};
   const std::filesystem::path ours = dataFolder / "fonts.conf";
   std::error_code error;
   return std::filesystem::is_regular_file(ours, error) ? ours : std::filesystem::path();
@@ -17,14 +34,10 @@ std::filesystem::path ChosenFontConfiguration(const char* userSetting, const std
 
 // fontconfig loads its configuration once per process and guards that
 // itself, so Qt finds it ready (or waits for it) whoever asks first.
-FontConfigPreload::FontConfigPreload() {
-  const char* userSetting = std::getenv("FONTCONFIG_FILE");
-  const std::filesystem::path chosen = ChosenFontConfiguration(userSetting, DataFolder());
-  // Set for the whole process, so that every font, a message box's too,
-  // comes from the same configuration.
-  if (userSetting == nullptr && !chosen.empty()) setenv("FONTCONFIG_FILE", chosen.c_str(), 1);
-  thread_ = std::thread([] { FcInit(); });
-}
+FontConfigPreload::FontConfigPreload()
+    : thread_([ours = OwnFontConfiguration(std::getenv("FONTCONFIG_FILE"), DataFolder())] {
+        if (ours.empty() || !LoadAsCurrent(ours)) FcInit();
+      }) {}
 
 void FontConfigPreload::Wait() {
   if (thread_.joinable()) thread_.join();

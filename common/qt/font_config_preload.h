@@ -12,9 +12,10 @@ namespace tobrek::qt {
 
 class FontConfigPreload {
  public:
-  // Makes our configuration the one fontconfig loads, unless
-  // FONTCONFIG_FILE names another, and starts loading it; make one before
-  // the QApplication, and before anything else asks for a font.
+  // Starts loading our configuration as the one every font of the process
+  // comes from, a message box's too; or, when FONTCONFIG_FILE names a
+  // configuration or ours is missing, fontconfig's usual one. Make one
+  // before the QApplication, before anything asks for a font.
   FontConfigPreload();
   // Waits for the loading; call before the first text is laid out.
   void Wait();
@@ -26,8 +27,8 @@ class FontConfigPreload {
   std::thread thread_;
 };
 
-// The configuration fontconfig is to load: the one the user named, else
-// ours when the data folder holds it, else none (the desktop's).
-std::filesystem::path ChosenFontConfiguration(const char* userSetting, const std::filesystem::path& dataFolder);
+// Our configuration in the data folder, or nothing when the user named
+// one of their own (`userSetting`, FONTCONFIG_FILE) or ours is missing.
+std::filesystem::path OwnFontConfiguration(const char* userSetting, const std::filesystem::path& dataFolder);
 
 }  // namespace tobrek::qt
