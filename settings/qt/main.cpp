@@ -1,10 +1,12 @@
 // 設定: the settings program. It edits Data.ini beside itself and may
 // start the game that lies in the same folder.
 #include <QApplication>
+#include <QGroupBox>
 
 #include "common/executable_path.h"
 #include "common/launcher_icon.h"
 #include "common/qt/font_config_preload.h"
+#include "common/qt/png_pictures.h"
 #include "common/qt/program_setup.h"
 #include "common/settings_location.h"
 #include "settings/qt/process_launcher.h"
@@ -25,6 +27,7 @@ int main(int argc, char** argv) {
                                    .gameProgram = tobrek::ExecutableFolder() / "Tobrek",
                                    .identity = tobrek::qt::ThisProgram(names),
                                    .launcher = launcher});
+  tobrek::qt::ReadGroupBoxPictureAhead(*window.Frame1);
   window.AfterFirstFrame([names] { tobrek::qt::ShowProgramIcon(names); });
   window.show();
   return app.exec();
