@@ -24,6 +24,7 @@
 #include <xcb/xcb.h>
 #include <xcb/xcbext.h>
 
+#include <algorithm>
 #include <cmath>
 #include <csignal>
 #include <cstdio>
@@ -119,9 +120,11 @@ class Witness {
         look_(std::move(look)) {}
 
   void Handle(const xcb_generic_event_t* event, long long receivedNs);
-  // Asks for the pixels when the window changed and no read is under way;
-  // takes in a read that has arrived.
-  void Read();
+  // Asks for the pixels once the window has not changed for a moment and
+  // no read is under way; takes in a read that has arrived.
+  void Read(long long nowNs);
+  // How long the loop may wait before a read is due, in ms.
+  int MillisecondsToRead(long long nowNs) const;
 
   std::optional<long long> FrameNs() const { return frameNs_; }
   const std::optional<bench::WindowLook>& LastSeen() const { return lastSeen_; }
@@ -148,6 +151,7 @@ class Witness {
   int height_ = 0;
   std::vector<Change> changes_;
   bool changedSinceRead_ = false;
+  long long lastChangeNs_ = 0;
   std::optional<std::uint32_t> readSequence_;
   std::optional<bench::WindowLook> lastSeen_;
   std::optional<long long> frameNs_;
@@ -193,11 +197,23 @@ void Witness::Handle(const xcb_generic_event_t* event, long long receivedNs) {
     if (window_ != XCB_WINDOW_NONE && damage->drawable == window_) {
       changes_.push_back({event->full_sequence, receivedNs});
       changedSinceRead_ = true;
+      lastChangeNs_ = receivedNs;
     }
   }
 }
 
-void Witness::Read() {
+// A read takes the X server a while for a large window: made while the
+// program is still drawing its frame, it would hold that drawing up. The
+// time of a frame is that of the last change the read holds, however late
+// the read.
+constexpr long long kQuietNs = 1000000;
+
+int Witness::MillisecondsToRead(long long nowNs) const {
+  if (!changedSinceRead_ || readSequence_) return 100;
+  return int(std::max(0LL, (lastChangeNs_ + kQuietNs - nowNs + 999999) / 1000000));
+}
+
+void Witness::Read(long long nowNs) {
   if (readSequence_) {
     xcb_generic_error_t* error = nullptr;
     void* reply = nullptr;
@@ -209,7 +225,7 @@ void Witness::Read() {
     std::free(reply);
     std::free(error);
   }
-  if (!changedSinceRead_ || window_ == XCB_WINDOW_NONE) return;
+  if (!changedSinceRead_ || readSequence_ || window_ == XCB_WINDOW_NONE || nowNs < lastChangeNs_ + kQuietNs) return;
   changedSinceRead_ = false;
   readSequence_ =
       xcb_get_image(x_, XCB_IMAGE_FORMAT_Z_PIXMAP, window_, 0, 0, std::uint16_t(width_), std::uint16_t(height_), ~0U)
@@ -274,13 +290,14 @@ int main(int argc, char** argv) {
   bool running = true;
   while (running) {
     pollfd watched[2] = {{xcb_get_file_descriptor(x), POLLIN, 0}, {exited, POLLIN, 0}};
-    poll(watched, exited >= 0 ? 2 : 1, exited >= 0 ? 100 : 5);
+    const int wait = witness.MillisecondsToRead(NowNs());
+    poll(watched, exited >= 0 ? 2 : 1, exited >= 0 ? wait : std::min(wait, 5));
     while (xcb_generic_event_t* event = xcb_poll_for_event(x)) {
       witness.Handle(event, NowNs());
       std::free(event);
     }
     if (xcb_connection_has_error(x)) break;
-    witness.Read();
+    witness.Read(NowNs());
     siginfo_t ended{};
     running = waitid(P_PID, id_t(program), &ended, WEXITED | WNOHANG | WNOWAIT) == 0 && ended.si_pid == 0;
     if (running && NowNs() > deadline) {
