@@ -33,7 +33,8 @@
 # includes what the program does in that time.
 #
 # Each figure is the median of its runs; a ratio is the median of the
-# ratios within each round. Any executable first_frame_*.sh beside this
+# ratios within each round. $KEEP, when set, names a folder that keeps
+# every start's figures (round, probe ms, witness ms, peak kB) and looks. Any executable first_frame_*.sh beside this
 # script is run afterwards with the same build-dir (further first-frame
 # figures, such as those of other platforms).
 set -euo pipefail
@@ -116,12 +117,16 @@ run_case() {
 # caches); then the rounds, the cases taking turns so that a busy moment of
 # the machine spreads over all of them.
 for c in "${cases[@]}" "$music_case"; do run_case "$c" 0 capture; done
-# Each round starts one case further on: a case's place in the round
-# costs or gains it a few milliseconds, and so every case takes every place.
+# Each round takes the cases in an order of its own: a start costs or
+# gains a few milliseconds by its place in the round and by the case that
+# ran just before it, and so no case keeps a place or a neighbour.
 for ((round = 0; round < runs; round++)); do
-  for ((k = 0; k < ${#cases[@]}; k++)); do run_case "${cases[(round + k) % ${#cases[@]}]}" "$round"; done
+  order=$(seq 0 $((${#cases[@]} - 1)) | awk -v seed="$round" 'BEGIN {srand(seed)} {print rand(), $1}' | sort -g | cut -d' ' -f2)
+  for k in $order; do run_case "${cases[k]}" "$round"; done
   if [ "$round" -lt "$music_runs" ]; then run_case "$music_case" "$round"; fi
 done
+
+if [ -n "${KEEP:-}" ]; then mkdir -p "$KEEP" && cp "$root"/out/*.runs "$root"/out/*.ppm "$KEEP/"; fi
 
 # median: of the numbers on standard input, "nan" when there are none.
 median() { sort -g | awk '$1 != "nan" {v[++n] = $1} END {if (n == 0) print "nan"; else if (n % 2) print v[(n + 1) / 2]; else print (v[n / 2] + v[n / 2 + 1]) / 2}'; }

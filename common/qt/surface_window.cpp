@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "common/qt/banded_copy.h"
 #include "common/qt/first_frame_probe.h"
 #include "common/qt/frame_extents.h"
 
@@ -145,9 +146,10 @@ void SurfaceWindow::showEvent(QShowEvent* event) {
 
 void SurfaceWindow::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
-  // One rectangle at a time: a region with holes (the child controls) drawn
-  // at once would fan out to Qt's worker threads.
-  for (const QRect& rect : event->region()) painter.drawImage(rect.topLeft(), surface_.Image(), rect);
+  // One rectangle at a time, in bands: a region with holes (the child
+  // controls) or a tall rectangle drawn at once would fan out to Qt's
+  // worker threads.
+  for (const QRect& rect : event->region()) CopyInBands(painter, surface_.Image(), rect);
   ReportFirstFrame();
   // Queued, so that the painted frame is on the screen before it runs.
   for (auto& work : std::exchange(afterFirstFrame_, {})) QTimer::singleShot(0, this, std::move(work));

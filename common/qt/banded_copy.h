@@ -1,0 +1,16 @@
+#pragma once
+// Copying a picture to a paint device in bands. Qt's raster engine hands
+// any drawing of more than some hundred rows to worker threads; at
+// start-up those threads are made first, and making them and waiting for
+// them costs more than the copy itself. Bands short enough stay on the
+// calling thread.
+class QImage;
+class QPainter;
+class QRect;
+
+namespace tobrek::qt {
+
+// Draws `area` of `picture` at the same place through `painter`.
+void CopyInBands(QPainter& painter, const QImage& picture, const QRect& area);
+
+}  // namespace tobrek::qt
