@@ -1,11 +1,13 @@
-// A tall picture reaches its window whole, and without Qt handing the copy
-// to worker threads that it would first have to start.
+// A tall picture reaches its window whole around a child's hole, as a
+// window's paint gives it, and without Qt handing the copy to worker
+// threads that it would first have to start.
 #include "common/qt/banded_copy.h"
 
 #include <gtest/gtest.h>
 
 #include <QImage>
 #include <QPainter>
+#include <QRegion>
 #include <filesystem>
 
 namespace tobrek::qt {
@@ -24,15 +26,19 @@ TEST(BandedCopy, CopiesEveryRowOnTheCallingThread) {
   QImage screen(600, 600, QImage::Format_RGB32);
   screen.fill(Qt::black);
   const QRect area(3, 5, 570, 560);
+  const QRect child(6, 6, 160, 21);
 
   const int threadsBefore = ThreadCount();
   {
     QPainter painter(&screen);
+    painter.setClipRegion(QRegion(area) - child);
     CopyInBands(painter, picture, area);
   }
   EXPECT_EQ(ThreadCount(), threadsBefore);
 
-  EXPECT_EQ(screen.copy(area), picture.copy(area));
+  QImage expected = picture.copy(area);
+  QPainter(&expected).fillRect(child.translated(-area.topLeft()), Qt::black);
+  EXPECT_EQ(screen.copy(area), expected);
   EXPECT_EQ(screen.pixel(area.left() - 1, area.top()), qRgb(0, 0, 0)) << "nothing beside the area";
   EXPECT_EQ(screen.pixel(area.left(), area.bottom() + 1), qRgb(0, 0, 0)) << "nothing below the area";
 }
