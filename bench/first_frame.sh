@@ -61,6 +61,15 @@ done
 source "$here/bench_lib.sh"
 start_bench first_frame
 
+# Other work on the machine spreads the figures less when the starts and
+# our own X server run at a raised priority ($PRIORITY, a nice value;
+# root may raise it).
+raised=()
+if [ -n "${PRIORITY:-}" ]; then
+  raised=(nice -n "$PRIORITY")
+  [ -z "$xvfb_pid" ] || renice -n "$PRIORITY" -p "$xvfb_pid" >/dev/null
+fi
+
 # Two copies of the programs (Data.ini lies beside them), each with the
 # data folder linked in; one muted copy of each compared build.
 copy_programs "$build" "$root/mute" 1
@@ -79,6 +88,12 @@ cases=(
   "tobrek_sound_default|$linger_ms|$root/sound/bin/Tobrek"
   "settings|$linger_ms|$root/mute/bin/設定"
 )
+# $ONLY="name ...", when set, keeps only those of the cases above.
+if [ -n "${ONLY:-}" ]; then
+  kept=()
+  for c in "${cases[@]}"; do [[ " $ONLY " == *" ${c%%|*} "* ]] && kept+=("$c"); done
+  cases=("${kept[@]}")
+fi
 for label in "${!compared[@]}"; do
   cases+=("tobrek_mute@$label|$linger_ms|$root/mute@$label/bin/Tobrek" "settings@$label|$linger_ms|$root/mute@$label/bin/設定")
 done
@@ -97,9 +112,14 @@ run_case() {
   [ "${3:-}" != capture ] || { mode=(--capture "$look"); delay=1500; }
   seen=$(
     IFS='|'
+    # A copy of the programs starts in its own home (see copy_programs).
+    if [[ $program == "$root"/*/bin/* ]]; then
+      HOME="${program%/bin/*}/home"
+      export HOME XDG_CONFIG_HOME="$HOME/.config"
+    fi
     for setting in $settings; do export "${setting?}"; done
     export TOBREK_FIRST_FRAME_REPORT="$report" TOBREK_QUIT_AFTER_FIRST_FRAME="$delay"
-    "$witness" "${mode[@]}" -- "$program" ${argument:+"$argument"} 2>/dev/null
+    "${raised[@]}" "$witness" "${mode[@]}" -- "$program" ${argument:+"$argument"} 2>/dev/null
   ) || true
   sleep "$gap"
   [ "${3:-}" != capture ] || { [ -s "$look" ] || echo "first_frame: $name showed nothing to keep" >&2; return; }
