@@ -18,6 +18,8 @@
 # $COMPARE="label=build-dir ..." adds the game (muted) and 設定 of other
 # builds to the same interleaved rounds, as tobrek_mute@label and
 # settings@label: the figures before and after a change, from one run.
+# $ONLY="case ..." runs only the cases named; $PRIORITY (a nice value)
+# raises the starts' priority and our X server's.
 #
 # The first frame is when the window's pixels are complete:
 # - the probe: with TOBREK_FIRST_FRAME_REPORT set, the program appends the
