@@ -32,15 +32,11 @@ std::filesystem::path OwnFontConfiguration(const char* userSetting, const std::f
   return std::filesystem::is_regular_file(ours, error) ? ours : std::filesystem::path();
 }
 
-// fontconfig loads its configuration once per process and guards that
-// itself, so Qt finds it ready (or waits for it) whoever asks first.
-FontConfigPreload::FontConfigPreload()
-    : thread_([ours = OwnFontConfiguration(std::getenv("FONTCONFIG_FILE"), DataFolder())] {
-        if (ours.empty() || !LoadAsCurrent(ours)) FcInit();
-      }) {}
-
-void FontConfigPreload::Wait() {
-  if (thread_.joinable()) thread_.join();
+// One small file and two folder caches: loading them on a thread of its
+// own saves nothing measurable.
+void LoadFontConfiguration() {
+  const std::filesystem::path ours = OwnFontConfiguration(std::getenv("FONTCONFIG_FILE"), DataFolder());
+  if (ours.empty() || !LoadAsCurrent(ours)) FcInit();
 }
 
 }  // namespace tobrek::qt

@@ -13,10 +13,9 @@
 #include "settings/qt/settings_window.h"
 
 int main(int argc, char** argv) {
+  tobrek::qt::LoadFontConfiguration();
   tobrek::qt::SetUpBeforeApplication();
-  tobrek::qt::FontConfigPreload fonts;
   QApplication app(argc, argv);
-  fonts.Wait();
   const tobrek::qt::ProgramNames names{.applicationName = QStringLiteral("TobrekSettings"),
                                        .desktopId = tobrek::kSettingsDesktopId,
                                        .iconName = QStringLiteral("settings")};
