@@ -28,7 +28,8 @@ set(CMAKE_CROSSCOMPILING_EMULATOR ${TOBREK_WINE_SUPPORT}/wine_run.sh ${TOBREK_WI
 # directory lookup, the desktop shortcut, the executable's path). The
 # freedesktop launcher files have no place here.
 set(common_core_sources
-  board_geometry.cpp drawing_surface.cpp text_font.cpp settings_codec.cpp settings_file.cpp
+  board_geometry.cpp drawing_recipe.cpp drawing_surface.cpp pixel_scale.cpp scaled_surface.cpp text_font.cpp
+  settings_codec.cpp settings_file.cpp
   settings_location.cpp settings_record.cpp settings_save_plan.cpp system_colours.cpp)
 list(TRANSFORM common_core_sources PREPEND ${CMAKE_SOURCE_DIR}/common/)
 add_library(tobrek_common STATIC ${common_core_sources}
@@ -100,7 +101,7 @@ endfunction()
 # The core's tests. Left out: those of the POSIX file calls and of the
 # freedesktop launchers (their Windows counterparts are in tests/win32), and
 # the Linux data folder's.
-foreach(test settings_codec settings_record)
+foreach(test scaled_surface settings_codec settings_record)
   tobrek_windows_test(tests/common/${test}_test.cpp unit tobrek_common)
 endforeach()
 file(GLOB game_tests CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/game/*_test.cpp)
