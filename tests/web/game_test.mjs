@@ -1,0 +1,86 @@
+// The game's page in headless Chromium: its board against the Linux
+// build's, a loss, the marks of the right button, the hint's peek.
+import assert from 'node:assert/strict';
+import {after, before, test} from 'node:test';
+
+import {linuxGamePixels} from './linux_game.mjs';
+import {cellChanges, cellPixels, clickCell, clientPixel, clientPixels, openProgram, startSite, storedForm,
+        titleBecomes} from './site.mjs';
+
+let site;
+before(async () => { site = await startSite(); });
+after(async () => { await site?.stop(); });
+
+test('the 16 x 16 board and its margin are the Linux build\'s pixels', async () => {
+  const linux = await linuxGamePixels();
+  const page = await openProgram(site, 'index.html', {stored: null});
+  assert.equal(await page.title(), 'ゲームスタート');
+  const size = await page.$eval('#client', (canvas) => [canvas.width, canvas.height]);
+  assert.deepEqual(size, [576, 576]);
+  assert.deepEqual([linux.width, linux.height], [576, 576]);
+  // Below the label's row: the covered board and the black margin.
+  const top = 32, rows = 576 - top;
+  const web = await clientPixels(page, {left: 0, top, width: 576, height: rows});
+  const linuxRows = linux.rgb.subarray(top * 576 * 3, 576 * 576 * 3);
+  let differing = 0;
+  for (let i = 0; i < web.length; i += 3) {
+    if (web[i] !== linuxRows[i] || web[i + 1] !== linuxRows[i + 1] || web[i + 2] !== linuxRows[i + 2]) ++differing;
+  }
+  assert.equal(differing, 0, `${differing} of ${web.length / 3} pixels differ from the Linux build's`);
+  await page.close();
+});
+
+test('an all-mine 9 x 9 board is lost on one click, the mine exploded in red', async () => {
+  const page = await openProgram(site, 'index.html', {stored: storedForm(['9', '9', '0', '0', '1/1', '1', '1', '0'])});
+  assert.deepEqual(await page.$eval('#client', (canvas) => [canvas.width, canvas.height]), [352, 352]);
+  await clickCell(page, 5, 5);
+  await titleBecomes(page, 'ゲームオーバー');
+  assert.deepEqual(await clientPixel(page, 32 * 5 + 3, 32 * 5 + 3), [255, 0, 0], 'the exploded tile\'s red square');
+  assert.deepEqual(await clientPixel(page, 32 * 5 + 16, 32 * 5 + 20), [0, 0, 0], 'its mine');
+  // Every other mine shows plainly: no red on it.
+  assert.deepEqual(await clientPixel(page, 32 * 1 + 16, 32 * 1 + 20), [0, 0, 0]);
+  assert.notDeepEqual(await clientPixel(page, 32 * 1 + 3, 32 * 1 + 3), [255, 0, 0]);
+  // The next click deals a new board.
+  await clickCell(page, 1, 1);
+  await titleBecomes(page, 'ゲームスタート');
+  await page.close();
+});
+
+test('a right click cycles a flag, a question mark and nothing', async () => {
+  // No mines: every mark is on a safe cell.
+  const page = await openProgram(site, 'index.html', {stored: storedForm(['9', '9', '0', '0', '0', '1', '1', '0'])});
+  const covered = await cellPixels(page, 3, 4);
+  await clickCell(page, 3, 4, 'right');
+  const flag = await cellChanges(page, 3, 4, covered);
+  assert.deepEqual([...flag.subarray((10 * 32 + 14) * 3, (10 * 32 + 14) * 3 + 3)], [255, 0, 0], 'a red flag');
+  await clickCell(page, 3, 4, 'right');
+  const question = await cellChanges(page, 3, 4, flag);
+  assert.notDeepEqual(question, covered);
+  let black = 0;
+  for (let i = 0; i < question.length; i += 3) black += question[i] + question[i + 1] + question[i + 2] === 0;
+  assert.ok(black > 20, 'a black question mark');
+  await clickCell(page, 3, 4, 'right');
+  assert.deepEqual(await cellChanges(page, 3, 4, question), covered, 'covered again');
+  // A middle click changes nothing.
+  await clickCell(page, 3, 4, 'middle');
+  await new Promise((resolve) => setTimeout(resolve, 100));
+  assert.deepEqual(await cellPixels(page, 3, 4), covered);
+  assert.equal(await page.title(), 'ゲームスタート');
+  await page.close();
+});
+
+test('the peek shows the mines for at least half a second, then covers them again', async () => {
+  // Mines everywhere, one peek.
+  const page = await openProgram(site, 'index.html', {stored: storedForm(['9', '9', '-1', '0', '1/1', '1', '1', '1'])});
+  const covered = await cellPixels(page, 2, 2);
+  const hint = await page.$('button');
+  assert.equal(await hint.evaluate((button) => button.textContent), 'ヒント');
+  const started = Date.now();
+  await hint.click();
+  const peeked = await cellChanges(page, 2, 2, covered);
+  assert.notDeepEqual(peeked, covered, 'the mine shows through');
+  assert.deepEqual(await cellChanges(page, 2, 2, peeked), covered, 'covered again');
+  assert.ok(Date.now() - started >= 500, 'at least half a second');
+  assert.equal(await hint.evaluate((button) => button.hidden), true, 'the hint is used up');
+  await page.close();
+});
