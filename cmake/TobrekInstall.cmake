@@ -115,9 +115,9 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://tobrek.github.io/)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The font the windows ask for and the soundfont the music plays through.
-# The game loads SDL2 and SDL2_mixer itself when it first plays a sound, so
-# the shared-library scan cannot see them: they are named here.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-gothic, timgm6mb-soundfont, libsdl2-2.0-0, libsdl2-mixer-2.0-0")
+# The game loads SDL2, SDL2_mixer and fluidsynth itself when it first plays
+# a sound, so the shared-library scan cannot see them: they are named here.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-gothic, timgm6mb-soundfont, libsdl2-2.0-0, libsdl2-mixer-2.0-0, libfluidsynth3")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION TRUE)
 
 # CPack finds the programs for dpkg-shlibdeps by reading `file` in the C

@@ -6,6 +6,14 @@
 
 namespace game {
 
+namespace {
+
+// Posted by the first paint: what waits for the first frame runs once the
+// frame is out, on the message loop.
+constexpr UINT kFirstFrameShown = WM_APP + 1;
+
+}  // namespace
+
 GameWindow::GameWindow(GameServices services)
     : SurfaceWindow(Form1::kInitialClientSize, Form1::kInitialClientSize, tobrek::kBlack),
       label1_(*this, {0, 0}),
@@ -47,8 +55,17 @@ LRESULT GameWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     }
     return 0;
   }
+  if (message == kFirstFrameShown) {
+    form_.FirstFrameShown();
+    return 0;
+  }
   if (message == WM_CLOSE) form_.Unload();
-  return SurfaceWindow::HandleMessage(message, wParam, lParam);
+  const LRESULT result = SurfaceWindow::HandleMessage(message, wParam, lParam);
+  if (message == WM_PAINT && !firstFramePosted_) {
+    firstFramePosted_ = true;
+    PostMessageW(Handle(), kFirstFrameShown, 0, 0);
+  }
+  return result;
 }
 
 }  // namespace game

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "common/settings_file.h"
-#include "support/fake_media_control.h"
+#include "support/fake_media_devices.h"
 #include "support/fake_wave_player.h"
 #include "support/recording_window.h"
 #include "support/scripted_random.h"
@@ -61,7 +61,7 @@ class GameFormTest : public testing::Test {
   FakePushButton command1;
   FakeTimer timer1, timer2;
   std::vector<std::string> log;
-  tobrek::testing::FakeMediaControl media{log};
+  tobrek::testing::FakeMediaDevices media{log};
   tobrek::testing::FakeWavePlayer wavePlayer{log};
   tobrek::testing::ScriptedRandom random;
   std::unique_ptr<Form1> form;

@@ -137,8 +137,8 @@ TEST_F(GameWindowTest, ClosingStopsBothTimersAndShutsTheSoundDown) {
   EXPECT_FALSE(probe->Timer2().isActive());
   const auto& d = probe->Sound().MciDevices;
   EXPECT_EQ(
-      log, (std::vector<std::string>{"PlaySound none", "stop " + d[0], "close " + d[0], "stop " + d[1], "close " + d[1],
-                                     "stop " + d[2], "close " + d[2], "stop " + d[3], "close " + d[3]}));
+      log, (std::vector<std::string>{"PlaySound none", "Stop " + d[0], "Close " + d[0], "Stop " + d[1], "Close " + d[1],
+                                     "Stop " + d[2], "Close " + d[2], "Stop " + d[3], "Close " + d[3]}));
 }
 
 TEST_F(GameWindowTest, ANewBoardCoversEverythingAgainAndKeepsTheWindow) {

@@ -19,7 +19,7 @@
 #include "common/settings_codec.h"
 #include "common/settings_file.h"
 #include "game/qt/game_window.h"
-#include "support/fake_media_control.h"
+#include "support/fake_media_devices.h"
 #include "support/fake_wave_player.h"
 #include "support/scripted_random.h"
 #include "support/temporary_folder.h"
@@ -72,7 +72,6 @@ inline std::deque<double> DrawsLaying(int width, int height, const std::vector<C
 class GameWindowTest : public testing::Test {
  protected:
   void SetUp() override {
-    media.ReplyToPrefix("status ", "playing");
     // Past the queued draws a fixed value would make count mode search forever.
     random.ContinueSeeded(12345);
     std::filesystem::create_directories(folder_ / "system" / "Media");
@@ -149,7 +148,7 @@ class GameWindowTest : public testing::Test {
   int State(int row, int column) const { return probe->CurrentBoard().CellState(row, column); }
 
   std::vector<std::string> log;
-  tobrek::testing::FakeMediaControl media{log};
+  tobrek::testing::FakeMediaDevices media{log};
   tobrek::testing::FakeWavePlayer wavePlayer{log};
   tobrek::testing::ScriptedRandom random;
   std::unique_ptr<GameWindow> window;

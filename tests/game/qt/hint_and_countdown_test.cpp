@@ -79,7 +79,7 @@ TEST_F(GameWindowTest, CountHintsUncoverRandomSafeCellsUntilSpent) {
   EXPECT_EQ(probe->Command1().text(), QStringLiteral("ヒント 1"));
   EXPECT_FALSE(probe->Command1().isVisible());
   const auto& d = probe->Sound().MciDevices;
-  EXPECT_EQ(log.front(), "seek " + d[2] + " to start") << "a hint plays the same effect as a hand";
+  EXPECT_EQ(log.front(), "SeekToStart " + d[2]) << "a hint plays the same effect as a hand";
 }
 
 TEST_F(GameWindowTest, TheButtonHidesWhenTheLastHintIsUsed) {
@@ -146,7 +146,7 @@ TEST_F(GameWindowTest, TimeRunningOutExplodesEveryUnflaggedMine) {
   EXPECT_FALSE(probe->Timer1().isActive());
   EXPECT_FALSE(probe->Command1().isVisible());
   const auto& d = probe->Sound().MciDevices;
-  EXPECT_EQ(log, (std::vector<std::string>{"stop " + d[0], "PlaySound 100 bytes"}));
+  EXPECT_EQ(log, (std::vector<std::string>{"Stop " + d[0], "PlaySound 100 bytes"}));
 }
 
 TEST_F(GameWindowTest, AWinStopsTheClockAndTheCaptionKeepsTheSecondsLeft) {

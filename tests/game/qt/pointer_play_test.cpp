@@ -127,7 +127,7 @@ TEST_F(GameWindowTest, AnEmptyCellOpensItsAreaClearingMarksAndPlaysOnce) {
   EXPECT_TRUE(Shows(2, 5, Tile::Number2));
   EXPECT_TRUE(Shows(1, 6, Tile::Covered));
   const auto& d = probe->Sound().MciDevices;
-  EXPECT_EQ(log, (std::vector<std::string>{"seek " + d[2] + " to start", "play " + d[2]}));
+  EXPECT_EQ(log, (std::vector<std::string>{"SeekToStart " + d[2], "Play " + d[2]}));
   EXPECT_EQ(probe->GameOver(), 0);
 }
 
@@ -137,7 +137,7 @@ TEST_F(GameWindowTest, ANumberUncoversItselfAloneWithTheNumberEffect) {
   EXPECT_TRUE(Shows(2, 5, Tile::Number1));
   EXPECT_EQ(State(2, 4), kCovered);
   const auto& d = probe->Sound().MciDevices;
-  EXPECT_EQ(log, (std::vector<std::string>{"seek " + d[1] + " to start", "play " + d[1]}));
+  EXPECT_EQ(log, (std::vector<std::string>{"SeekToStart " + d[1], "Play " + d[1]}));
   log.clear();
   Click(Qt::LeftButton, 2, 5);  // already uncovered: nothing at all
   EXPECT_TRUE(log.empty());
@@ -159,8 +159,8 @@ TEST_F(GameWindowTest, TheLastSafeCellWinsEvenWithAWrongFlagLeft) {
   EXPECT_FALSE(probe->Timer1().isActive());
   EXPECT_FALSE(probe->Timer2().isActive());
   const auto& d = probe->Sound().MciDevices;
-  EXPECT_EQ(log, (std::vector<std::string>{"seek " + d[1] + " to start", "play " + d[1], "stop " + d[0],
-                                           "seek " + d[3] + " to start", "play " + d[3]}))
+  EXPECT_EQ(log, (std::vector<std::string>{"SeekToStart " + d[1], "Play " + d[1], "Stop " + d[0], "SeekToStart " + d[3],
+                                           "Play " + d[3]}))
       << "the effect first, then the music stops and the fanfare starts";
   Press(Qt::LeftButton, CentreOf(1, 1));
   Press(Qt::RightButton, CentreOf(1, 1));
@@ -193,7 +193,7 @@ TEST_F(GameWindowTest, ALossOnAQuestionMarkShowsEveryMineAndTheWrongFlags) {
   EXPECT_EQ(State(3, 4), kFlagged) << "showing changes no state";
   EXPECT_FALSE(probe->Timer1().isActive());
   const auto& d = probe->Sound().MciDevices;
-  EXPECT_EQ(log, (std::vector<std::string>{"stop " + d[0], "PlaySound 100 bytes"})) << "no effect for the mine";
+  EXPECT_EQ(log, (std::vector<std::string>{"Stop " + d[0], "PlaySound 100 bytes"})) << "no effect for the mine";
 }
 
 TEST_F(GameWindowTest, AReleaseAfterTheEndDealsAPlayableBoard) {
@@ -207,7 +207,7 @@ TEST_F(GameWindowTest, AReleaseAfterTheEndDealsAPlayableBoard) {
   EXPECT_EQ(game.windowTitle(), QStringLiteral("ゲームスタート"));
   EXPECT_TRUE(Shows(1, 1, Tile::Covered));
   const auto& d = probe->Sound().MciDevices;
-  EXPECT_EQ(log, (std::vector<std::string>{"seek " + d[0] + " to start", "play " + d[0]}));
+  EXPECT_EQ(log, (std::vector<std::string>{"SeekToStart " + d[0], "Play " + d[0]}));
   EXPECT_TRUE(probe->Timer1().isActive());
   Click(Qt::LeftButton, 1, 1);
   EXPECT_EQ(State(1, 1), kUncovered) << "the new board plays at once";

@@ -1,5 +1,6 @@
 // The game's Windows window driven by the window messages a user's mouse
-// makes: what its client area shows, its caption and the sound strings.
+// makes: what its client area shows, its caption, the sound it asks for
+// and when its media devices open.
 #include "game/win32/game_window.h"
 
 #include <gtest/gtest.h>
@@ -9,8 +10,9 @@
 #include <vector>
 
 #include "common/settings_file.h"
+#include "common/win32/message_loop.h"
 #include "common/win32/wide_text.h"
-#include "support/fake_media_control.h"
+#include "support/fake_media_devices.h"
 #include "support/fake_wave_player.h"
 #include "support/scripted_random.h"
 #include "support/temporary_folder.h"
@@ -20,12 +22,12 @@ namespace {
 
 class GameWindowTest : public ::testing::Test {
  protected:
-  // A game opened with these settings (none: no Data.ini) in a folder of its own.
-  GameWindow& Open(std::optional<tobrek::SettingsRecord> settings) {
+  // A game made with these settings (none: no Data.ini) in a folder of its own.
+  GameWindow& Make(std::optional<tobrek::SettingsRecord> settings,
+                   GameSound::DeviceOpening opening = GameSound::DeviceOpening::DuringLoad) {
     if (settings) {
       EXPECT_EQ(tobrek::WriteSettingsFile(folder_.Path(), *settings), tobrek::SaveError::None);
     }
-    media.ReplyToPrefix("status ", "playing");
     random.ContinueSeeded(7);
     window =
         std::make_unique<GameWindow>(GameServices{.media = media,
@@ -34,7 +36,13 @@ class GameWindowTest : public ::testing::Test {
                                                   .systemFolder = tobrek::win32::Utf8FromWide(folder_.Path().native()),
                                                   .settingsFolder = folder_.Path(),
                                                   .identity = {},
-                                                  .boomSound = std::vector<std::uint8_t>(100, 0x80)});
+                                                  .boomSound = std::vector<std::uint8_t>(100, 0x80),
+                                                  .deviceOpening = opening});
+    return *window;
+  }
+  // The same, shown.
+  GameWindow& Open(std::optional<tobrek::SettingsRecord> settings) {
+    Make(settings);
     window->Show();
     log.clear();
     return *window;
@@ -74,12 +82,10 @@ class GameWindowTest : public ::testing::Test {
   }
 
   std::vector<std::string> log;
-  tobrek::testing::FakeMediaControl media{log};
+  tobrek::testing::FakeMediaDevices media{log};
   tobrek::testing::FakeWavePlayer wavePlayer{log};
   tobrek::testing::ScriptedRandom random;
   std::unique_ptr<GameWindow> window;
-
- private:
   tobrek::testing::TemporaryFolder folder_{L"tobrek game window"};
 };
 
@@ -138,13 +144,31 @@ TEST_F(GameWindowTest, DraggingOffTheWindowRestoresThePressedCell) {
   EXPECT_EQ(State(1, 1), 0);
 }
 
+TEST_F(GameWindowTest, TheMediaDevicesOpenOnceTheFirstFrameIsOut) {
+  Make(std::nullopt, GameSound::DeviceOpening::AfterFirstFrame);
+  EXPECT_TRUE(log.empty()) << log.front();
+  window->Show();
+  EXPECT_TRUE(log.empty()) << "opened during the paint: " << log.front();
+  tobrek::win32::DispatchPendingMessages();
+  // In their usual order, and the music that waited for them after them.
+  const std::string m = tobrek::win32::Utf8FromWide((folder_.Path() / L"Media").native()) + "\\";
+  const auto open = [](const std::string& device) { return tobrek::testing::FakeMediaDevices::OpenEntry(device); };
+  EXPECT_EQ(log, (std::vector<std::string>{"DeviceCount", open(""), open(m + "ir_end.wav"), open(m + "Ir_begin.wav"),
+                                           open(m + "tada.wav"), "SeekToStart ", "Play "}));
+  log.clear();
+  tobrek::win32::DispatchPendingMessages();
+  SendMessageW(window->Handle(), WM_PAINT, 0, 0);
+  tobrek::win32::DispatchPendingMessages();
+  EXPECT_TRUE(log.empty()) << "opened again: " << log.front();
+}
+
 TEST_F(GameWindowTest, TheCloseBoxStopsTheTimersAndTheSound) {
   Open(std::nullopt);
   SendMessageW(window->Handle(), WM_CLOSE, 0, 0);
   EXPECT_EQ(window->Handle(), nullptr) << "the window is gone";
   ASSERT_FALSE(log.empty());
   EXPECT_EQ(log.front(), "PlaySound none");
-  EXPECT_EQ(log.back().rfind("close ", 0), 0u) << log.back();
+  EXPECT_EQ(log.back().rfind("Close ", 0), 0u) << log.back();
 }
 
 }  // namespace
