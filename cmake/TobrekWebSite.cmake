@@ -54,7 +54,10 @@ list(APPEND site_files ${media_files})
 foreach(tune ${tunes})
   add_custom_command(
     OUTPUT ${media}/${tune}.oga
-    COMMAND ${FLUIDSYNTH} -n -i -q -F ${media}/${tune}.oga -T oga -r 44100 ${TOBREK_SOUNDFONT} ${media}/${tune}.mid
+    # As the desktop build's synthesiser plays them: 44,100 samples a
+    # second, 64 voices, full gain.
+    COMMAND ${FLUIDSYNTH} -n -i -q -r 44100 -o synth.polyphony=64 -g 1.0 -F ${media}/${tune}.oga -T oga
+            ${TOBREK_SOUNDFONT} ${media}/${tune}.mid
     DEPENDS ${media}/${tune}.mid
     COMMENT "Rendering ${tune}.mid"
     VERBATIM)

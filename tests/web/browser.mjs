@@ -19,13 +19,14 @@ function chromiumPath() {
   throw new Error('no Chromium on PATH; scripts/bootstrap installs it, or set CHROMIUM');
 }
 
-// Resolves with a browser whose close() also removes its profile.
-export async function launchBrowser() {
+// Resolves with a browser whose close() also removes its profile;
+// `extra` are more of Chromium's switches.
+export async function launchBrowser(extra = []) {
   const profile = mkdtempSync(path.join(tmpdir(), 'tobrek-chromium-'));
   const args = [
     '--headless=new', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
     '--disable-component-update', '--disable-sync',
-    `--user-data-dir=${profile}`,
+    `--user-data-dir=${profile}`, ...extra,
   ];
   // Chromium refuses to start as root without it; users are not root.
   if (process.getuid?.() === 0) args.push('--no-sandbox');

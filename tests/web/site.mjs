@@ -14,10 +14,11 @@ export const kSiteDir = process.env.TOBREK_SITE_DIR || path.join(kSourceDir, 'bu
 
 export const kStorageKey = 'tobrek/Data.ini';
 
-// A served site and a browser, for one test file; `stop()` ends both.
-export async function startSite() {
+// A served site and a browser (with these more switches), for one test
+// file; `stop()` ends both.
+export async function startSite(switches = []) {
   const {server, url} = await serveFolder(kSiteDir);
-  const browser = await launchBrowser();
+  const browser = await launchBrowser(switches);
   return {
     server,
     url,
@@ -41,9 +42,12 @@ export async function programStarted(page) {
 
 // Opens a page of the site with its program started; `stored`, when
 // given, is what the local storage holds under tobrek/Data.ini before the
-// program starts (null: nothing).
-export async function openProgram(site, name, {stored, width = 1280, height = 1024} = {}) {
+// program starts (null: nothing); `before`, a function run in the page
+// before its own scripts.
+export async function openProgram(site, name, {stored, width = 1280, height = 1024, before} = {}) {
   const page = await openPage(site.browser, null, {width, height});
+  // What the page is to do before its own scripts run.
+  if (before) await page.evaluateOnNewDocument(before);
   if (stored !== undefined) {
     await page.evaluateOnNewDocument((key, value) => {
       // Only before the first start: a reload keeps what the page stored.

@@ -1,25 +1,14 @@
 // Tobrek in the browser: the game's page. The page's script waits for
 // the web font before it starts this, so the tile sheet's digits are in it.
-#include "game/sound/media_control.h"
 #include "resources/explosion_resource.h"
 #include "web/common/page_settings.h"
 #include "web/game/game_page.h"
 #include "web/game/web_audio_devices.h"
 #include "web/game/web_wave_player.h"
 
-namespace {
-
-// Until the game's sound speaks to media devices: silence.
-class SilentMediaControl final : public game::MediaControl {
- public:
-  std::string Send(const std::string&) override { return {}; }
-};
-
-}  // namespace
-
 int main() {
   // The page lives on after main returns: what it is made of stays.
-  static SilentMediaControl media;
+  static game::WebAudioDevices media;
   static game::WebWavePlayer wavePlayer;
   static game::SeededRandom random(game::SecondsSinceMidnight());
   static game::GamePage page({.media = media,

@@ -3,8 +3,8 @@
 #include <emscripten.h>
 
 // clang-format off
-EM_JS(void, tobrek_audio_open, (const char* device, const char* file), {
-  Tobrek.audio.open(UTF8ToString(device), UTF8ToString(file));
+EM_JS(void, tobrek_audio_open, (const char* device, const char* file, const char* tune), {
+  Tobrek.audio.open(UTF8ToString(device), UTF8ToString(file), UTF8ToString(tune));
 });
 EM_JS(void, tobrek_audio_seek_to_start, (const char* device), { Tobrek.audio.seekToStart(UTF8ToString(device)); });
 EM_JS(void, tobrek_audio_play, (const char* device), { Tobrek.audio.play(UTF8ToString(device)); });
@@ -29,17 +29,17 @@ bool EndsWith(const std::string& text, const std::string& end) {
 
 }  // namespace
 
+std::string TuneOf(const std::string& device) { return EndsWith(device, kMidiSuffix) ? device : std::string(); }
+
 std::string AudioFileOf(const std::string& device) {
-  std::string file = device;
-  if (file.size() >= 2 && file.front() == '"' && file.back() == '"') file = file.substr(1, file.size() - 2);
-  if (EndsWith(file, kMidiSuffix))
-    file.replace(file.size() - (sizeof kMidiSuffix - 1), std::string::npos, kRenderingSuffix);
-  return file;
+  std::string file = TuneOf(device);
+  if (file.empty()) return device;
+  return file.replace(file.size() - (sizeof kMidiSuffix - 1), std::string::npos, kRenderingSuffix);
 }
 
 void WebAudioDevices::Open(const std::string& device, DeviceType) {
   // Every kind of device plays the same way here.
-  if (!device.empty()) tobrek_audio_open(device.c_str(), AudioFileOf(device).c_str());
+  if (!device.empty()) tobrek_audio_open(device.c_str(), AudioFileOf(device).c_str(), TuneOf(device).c_str());
 }
 
 void WebAudioDevices::SeekToStart(const std::string& device) { tobrek_audio_seek_to_start(device.c_str()); }

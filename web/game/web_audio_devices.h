@@ -26,8 +26,10 @@ class WebAudioDevices final : public MediaDevices {
   void Close(const std::string& device) override;
 };
 
-// The site file a device plays: its own path without quotes, a MIDI
-// file's rendering in its place.
+// The MIDI file a device is, or "" when it is none.
+std::string TuneOf(const std::string& device);
+// The site file a device plays: its own path, a MIDI file's rendering in
+// its place.
 std::string AudioFileOf(const std::string& device);
 
 }  // namespace game

@@ -16,20 +16,26 @@ Tobrek.audio = (() => {
     window.addEventListener(gesture, unlock, {capture: true});
   }
 
-  // A device: its samples once decoded, where it stands (seconds from its
-  // beginning), the source that plays it now, and whether a play waits
-  // for the samples.
+  // A device: its samples once decoded, where it ends and where it stands
+  // (seconds from its beginning), the source that plays it now, and
+  // whether a play waits for the samples.
   const devices = new Map();
 
-  function open(name, file) {
+  const bytesOf = (file) =>
+    fetch(file).then((response) => (response.ok ? response.arrayBuffer() : Promise.reject(new Error(file))));
+
+  // `tune`, when given, is the MIDI file `file` was rendered from: a
+  // rendering runs on while the last notes fade, and the device ends where
+  // the tune's last event is, as the desktop's synthesiser ends it.
+  function open(name, file, tune) {
     if (!context || devices.has(name)) return;
-    const device = {samples: null, failed: false, offset: 0, source: null, startedAt: 0, waiting: false};
+    const device = {samples: null, end: 0, failed: false, offset: 0, source: null, startedAt: 0, waiting: false};
     devices.set(name, device);
-    fetch(file)
-        .then((response) => (response.ok ? response.arrayBuffer() : Promise.reject(new Error(file))))
-        .then((data) => context.decodeAudioData(data))
-        .then((samples) => {
+    Promise.all([bytesOf(file).then((data) => context.decodeAudioData(data)),
+                 tune ? bytesOf(tune).then(midiLength) : Infinity])
+        .then(([samples, length]) => {
           device.samples = samples;
+          device.end = Math.min(samples.duration, length);
           if (device.waiting) begin(device);
         })
         .catch(() => {
@@ -41,18 +47,18 @@ Tobrek.audio = (() => {
 
   function begin(device) {
     device.waiting = false;
-    if (device.offset >= device.samples.duration) return;
+    if (device.offset >= device.end) return;
     const source = context.createBufferSource();
     source.buffer = device.samples;
     source.connect(context.destination);
     source.onended = () => {
       if (device.source !== source) return;
       device.source = null;
-      device.offset = device.samples.duration;
+      device.offset = device.end;
     };
     device.source = source;
     device.startedAt = context.currentTime - device.offset;
-    source.start(0, device.offset);
+    source.start(0, device.offset, device.end - device.offset);
   }
 
   // Stops the device where it stands.
@@ -61,9 +67,68 @@ Tobrek.audio = (() => {
     const source = device.source;
     if (!source) return;
     device.source = null;
-    device.offset = Math.min(context.currentTime - device.startedAt, device.samples.duration);
+    device.offset = Math.min(context.currentTime - device.startedAt, device.end);
     source.onended = null;
     source.stop();
+  }
+
+  // The time of the last event of a standard MIDI file, in seconds, by
+  // its tempo changes. Every step moves on through the file, so a damaged
+  // one ends the reading too.
+  function midiLength(data) {
+    const bytes = new Uint8Array(data);
+    let at = 0;
+    const word = (size) => {
+      let value = 0;
+      for (let i = 0; i < size; ++i) value = value * 256 + (bytes[at++] ?? 0);
+      return value;
+    };
+    const quantity = (end) => {
+      let value = 0;
+      for (let i = 0; i < 4 && at < end; ++i) {
+        const byte = bytes[at++];
+        value = value * 128 + (byte & 0x7f);
+        if (byte < 0x80) break;
+      }
+      return value;
+    };
+    if (word(4) !== 0x4d546864) throw new Error('not a MIDI file');  // "MThd"
+    const headerEnd = at + 4 + word(4);
+    at += 4;
+    const division = word(2);
+    if (division === 0 || division & 0x8000) throw new Error('no ticks per beat');
+    at = headerEnd;
+    const tempos = [];  // [tick, microseconds per beat]
+    let last = 0;
+    while (at + 8 <= bytes.length) {
+      const isTrack = word(4) === 0x4d54726b;  // "MTrk"
+      const end = Math.min(bytes.length, word(4) + at);
+      let tick = 0, status = 0;
+      while (isTrack && at < end) {
+        tick += quantity(end);
+        if (bytes[at] >= 0x80) status = bytes[at++];
+        if (status === 0xff) {
+          const type = bytes[at++];
+          const size = quantity(end);
+          if (type === 0x51 && size === 3) tempos.push([tick, (bytes[at] << 16) | (bytes[at + 1] << 8) | bytes[at + 2]]);
+          at += size;
+        } else if (status === 0xf0 || status === 0xf7) {
+          at += quantity(end);
+        } else {
+          at += (status & 0xf0) === 0xc0 || (status & 0xf0) === 0xd0 ? 1 : 2;
+        }
+        last = Math.max(last, tick);
+      }
+      at = end;
+    }
+    tempos.sort((a, b) => a[0] - b[0]);
+    let seconds = 0, tick = 0, tempo = 500000;
+    for (const [change, next] of tempos) {
+      if (change >= last) break;
+      seconds += (change - tick) * tempo / division / 1e6;
+      [tick, tempo] = [change, next];
+    }
+    return seconds + (last - tick) * tempo / division / 1e6;
   }
 
   const usable = (name) => {
