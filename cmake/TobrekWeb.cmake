@@ -85,3 +85,16 @@ target_link_libraries(tobrek_settings_program PRIVATE tobrek_settings_core tobre
 tobrek_page_program(tobrek_settings_program settings)
 
 include(cmake/TobrekWebSite.cmake)
+
+# ---- tests: the site in headless Chromium (tests/web, driven by
+# puppeteer-core, which scripts/test installs there with npm), the game
+# held against the Linux build's, whose build folder
+# TOBREK_LINUX_BUILD_DIR names (build/ beside the sources by default).
+enable_testing()
+find_program(TOBREK_NODE node REQUIRED NO_CMAKE_FIND_ROOT_PATH)
+file(GLOB web_tests CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/web/*_test.mjs)
+foreach(test ${web_tests})
+  get_filename_component(stem ${test} NAME_WE)
+  add_test(NAME web.${stem} COMMAND ${TOBREK_NODE} --test ${test} WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}/tests/web)
+  set_tests_properties(web.${stem} PROPERTIES LABELS web TIMEOUT 180 ENVIRONMENT "TOBREK_SITE_DIR=${TOBREK_SITE}")
+endforeach()

@@ -18,8 +18,9 @@ endforeach()
 
 set(site_files)
 
-# ---- the pages, their scripts and style, the manifest and service worker
-foreach(file index.html settings.html page.js audio.js page.css manifest.webmanifest service-worker.js)
+# ---- the pages, their style, the manifest and service worker; the
+# pages' scripts as one
+foreach(file index.html settings.html page.css manifest.webmanifest service-worker.js)
   add_custom_command(
     OUTPUT ${TOBREK_SITE}/${file}
     COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/web/site/${file} ${TOBREK_SITE}/${file}
@@ -27,6 +28,13 @@ foreach(file index.html settings.html page.js audio.js page.css manifest.webmani
     VERBATIM)
   list(APPEND site_files ${TOBREK_SITE}/${file})
 endforeach()
+
+set(page_scripts ${CMAKE_SOURCE_DIR}/web/site/page.js ${CMAKE_SOURCE_DIR}/web/site/audio.js)
+add_custom_command(
+  OUTPUT ${TOBREK_SITE}/tobrek-page.js
+  COMMAND ${CMAKE_COMMAND} -E cat ${page_scripts} > ${TOBREK_SITE}/tobrek-page.js
+  DEPENDS ${page_scripts})
+list(APPEND site_files ${TOBREK_SITE}/tobrek-page.js)
 
 # ---- the web font, as Debian ships it, with its licence
 add_custom_command(
@@ -51,6 +59,14 @@ add_custom_command(
   COMMENT "Composing the tunes and effects"
   VERBATIM)
 list(APPEND site_files ${media_files})
+# The sound files the game looks up, named in the program itself.
+set(site_file_names)
+foreach(file ${media_files})
+  file(RELATIVE_PATH name ${TOBREK_SITE} ${file})
+  string(APPEND site_file_names "\"${name}\", ")
+endforeach()
+configure_file(${CMAKE_SOURCE_DIR}/web/common/site_files.cpp.in ${CMAKE_BINARY_DIR}/generated/site_files.cpp @ONLY)
+target_sources(tobrek_common PRIVATE ${CMAKE_BINARY_DIR}/generated/site_files.cpp)
 foreach(tune ${tunes})
   add_custom_command(
     OUTPUT ${media}/${tune}.oga

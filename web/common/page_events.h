@@ -14,7 +14,8 @@ enum class PageEventKind : int {
   ScrollStep = 5,    // a scroll bar moved by `button` steps (negative: up)
   ScrollTo = 6,      // a scroll bar sent to its minimum (button 0) or maximum (1)
   OptionChosen = 7,  // an option button turned on by the user
-  ScaleChanged = 8   // the page's device pixel ratio is now x
+  ScaleChanged = 8,  // the page's device pixel ratio is now x
+  FirstFrame = 9     // the window's first picture is on the screen
 };
 
 struct PageEvent {

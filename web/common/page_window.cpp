@@ -2,6 +2,8 @@
 
 #include <emscripten.h>
 
+#include <utility>
+
 #include "web/common/page_palette.h"
 #include "web/common/page_timer.h"
 
@@ -67,6 +69,10 @@ void PageWindow::Dispatch(const PageEvent& event) {
     scale_.SetScale(event.x);
     SetClientSize(surface_.Width(), surface_.Height());
     Refresh();
+    return;
+  }
+  if (event.kind == PageEventKind::FirstFrame) {
+    if (afterFirstFrame_ && !closed_) std::exchange(afterFirstFrame_, {})();
     return;
   }
   // A disabled window takes no input: what came meanwhile is dropped.

@@ -40,6 +40,9 @@ class PageWindow final : public Window {
   void AddTimer(PageTimer& timer) { timers_.push_back(&timer); }
   // Runs `work` after the close steps when the window closes.
   void OnClose(std::function<void()> work) { onClose_ = std::move(work); }
+  // Runs `work` once the window's first picture is on the screen: what the
+  // first frame need not wait for waits for it.
+  void AfterFirstFrame(std::function<void()> work) { afterFirstFrame_ = std::move(work); }
 
   // From now on the browser's main loop takes the page's events; returns
   // at once, and the program lives on in the page.
@@ -73,6 +76,7 @@ class PageWindow final : public Window {
   EventHandler mouse_;
   std::vector<PageTimer*> timers_;
   std::function<void()> onClose_;
+  std::function<void()> afterFirstFrame_;
   bool enabled_ = true;
   bool closed_ = false;
 };

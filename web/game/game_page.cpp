@@ -23,6 +23,7 @@ GamePage::GamePage(GameServices services)
   window_.AddTimer(timer2_);
   window_.OnMouse([this](const PageEvent& event) { Mouse(event); });
   window_.OnClose([this] { form_.Unload(); });
+  window_.AfterFirstFrame([this] { form_.FirstFrameShown(); });
   form_.Load();
 }
 

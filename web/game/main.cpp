@@ -17,7 +17,9 @@ int main() {
                               .systemFolder = tobrek::web::kSiteFolder,
                               .settingsFolder = tobrek::web::kSettingsFolder,
                               .identity = {},
-                              .boomSound = tobrek::LoadExplosionResource()});
+                              .boomSound = tobrek::LoadExplosionResource(),
+                              // The sound files are fetched once the board is on the screen.
+                              .deviceOpening = game::GameSound::DeviceOpening::AfterFirstFrame});
   page.Window().Run();
   return 0;
 }

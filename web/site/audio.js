@@ -6,8 +6,14 @@
 'use strict';
 
 Tobrek.audio = (() => {
+  // Made when the first device opens, after the first frame: making it
+  // takes a while.
   const AudioContextKind = window.AudioContext || window.webkitAudioContext;
-  const context = AudioContextKind ? new AudioContextKind() : null;
+  let context = null;
+  const audio = () => {
+    if (!context && AudioContextKind) context = new AudioContextKind();
+    return context;
+  };
 
   const unlock = () => {
     if (context && context.state === 'suspended') context.resume();
@@ -28,7 +34,7 @@ Tobrek.audio = (() => {
   // rendering runs on while the last notes fade, and the device ends where
   // the tune's last event is, as the desktop's synthesiser ends it.
   function open(name, file, tune) {
-    if (!context || devices.has(name)) return;
+    if (!audio() || devices.has(name)) return;
     const device = {samples: null, end: 0, failed: false, offset: 0, source: null, startedAt: 0, waiting: false};
     devices.set(name, device);
     Promise.all([bytesOf(file).then((data) => context.decodeAudioData(data)),
@@ -177,7 +183,7 @@ Tobrek.audio = (() => {
 
   function playImage(key, bytes) {
     stopImage();
-    if (!context) return;
+    if (!audio()) return;
     const request = imageRequest;
     let samples = decodedImages.get(key);
     if (!samples) {
@@ -200,5 +206,5 @@ Tobrek.audio = (() => {
     imageSource = null;
   }
 
-  return {open, seekToStart, play, stop, hasStopped, close, playImage, stopImage, context};
+  return {open, seekToStart, play, stop, hasStopped, close, playImage, stopImage, context: () => context};
 })();

@@ -3,12 +3,13 @@
 // storage that holds Data.ini, and the service worker that keeps the site
 // for offline play. The program (the .wasm) calls in here; the listeners
 // here never call the program, they only queue events for it to take.
+// The build serves this with audio.js as one script, tobrek-page.js.
 'use strict';
 
 const Tobrek = (() => {
   // Event kinds, as the program numbers them.
   const kMouseDown = 1, kMouseMove = 2, kMouseUp = 3, kClick = 4, kScrollStep = 5, kScrollTo = 6;
-  const kOptionChosen = 7, kScaleChanged = 8;
+  const kOptionChosen = 7, kScaleChanged = 8, kFirstFrame = 9;
   // A press held this long on a touch screen is a right click.
   const kTouchHoldMs = 500;
   // A held scroll arrow repeats after this pause, this often.
@@ -32,12 +33,16 @@ const Tobrek = (() => {
     noteFirstFrame();
   }
 
-  // The moment the first picture reached the screen, for the benchmark.
+  // The frame that shows the first picture: the program hears of it when
+  // it is on the screen, and the benchmark notes its time.
   let firstFrameNoted = false;
   function noteFirstFrame() {
     if (firstFrameNoted) return;
     firstFrameNoted = true;
-    requestAnimationFrame(() => performance.mark('tobrek-first-frame'));
+    requestAnimationFrame(() => {
+      performance.mark('tobrek-first-frame');
+      setTimeout(() => post(kFirstFrame, 0));
+    });
   }
 
   function setClientSize(width, height, deviceWidth, deviceHeight) {
@@ -390,14 +395,9 @@ const Tobrek = (() => {
     }
   }
 
-  // ---- the directory lookup: the site's own files and the stored items
-
-  const siteFiles = new Set(typeof TOBREK_SITE_FILES === 'undefined' ? [] : TOBREK_SITE_FILES.files);
-  function hasFile(path) {
-    const name = path.replace(/^\.\//, '');
-    if (siteFiles.has(name)) return true;
+  function hasStoredItem(key) {
     try {
-      return storage().getItem(path) !== null;
+      return storage().getItem(key) !== null;
     } catch (refused) {
       return false;
     }
@@ -405,18 +405,18 @@ const Tobrek = (() => {
 
   // ---- start
 
-  // The program starts once the web font is there, so that what it draws
-  // at once (the tile sheet's digits, the captions) is in it.
-  function startProgram(script, face) {
+  // Called before the program's script: the program starts once the web
+  // font is there, so that what it draws at once (the tile sheet's
+  // digits, the captions) is in it; the font is asked for at once, while
+  // the program loads.
+  function prepareProgram(face) {
+    const font = document.fonts.load(fontOf(face, 16, false));
     window.Module = {
       preRun: [() => {
         Module.addRunDependency('font');
-        document.fonts.load(fontOf(face, 16, false)).finally(() => Module.removeRunDependency('font'));
+        font.finally(() => Module.removeRunDependency('font'));
       }],
     };
-    const program = document.createElement('script');
-    program.src = script;
-    document.body.appendChild(program);
   }
 
   if ('serviceWorker' in navigator && location.protocol !== 'file:') {
@@ -427,6 +427,6 @@ const Tobrek = (() => {
     events, showPixels, setClientSize, setWindowEnabled, closeWindow,
     openAfterClose: (page) => { pageAfterClose = page; },
     makeControl, place, show, setCaption, setFont, setName, setScroll, setChecked, isChecked, setGroup, focus,
-    paintText, yieldToPage, wait, storageUsable, storageRead, storageWrite, hasFile, startProgram,
+    paintText, yieldToPage, wait, storageUsable, storageRead, storageWrite, hasStoredItem, prepareProgram,
   };
 })();
