@@ -28,8 +28,8 @@ set(CMAKE_CROSSCOMPILING_EMULATOR ${TOBREK_WINE_SUPPORT}/wine_run.sh ${TOBREK_WI
 # directory lookup, the desktop shortcut, the executable's path). The
 # freedesktop launcher files have no place here.
 set(common_core_sources
-  board_geometry.cpp drawing_recipe.cpp drawing_surface.cpp pixel_scale.cpp scaled_surface.cpp text_font.cpp
-  settings_codec.cpp settings_file.cpp
+  board_geometry.cpp drawing_recipe.cpp drawing_surface.cpp gdi_shapes.cpp pixel_scale.cpp scaled_surface.cpp
+  text_font.cpp settings_codec.cpp settings_file.cpp
   settings_location.cpp settings_record.cpp settings_save_plan.cpp system_colours.cpp)
 list(TRANSFORM common_core_sources PREPEND ${CMAKE_SOURCE_DIR}/common/)
 add_library(tobrek_common STATIC ${common_core_sources}

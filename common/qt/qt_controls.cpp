@@ -1,10 +1,27 @@
 #include "common/qt/qt_controls.h"
 
+#include <QButtonGroup>
 #include <QKeyEvent>
 
 #include "common/qt/fonts.h"
 
 namespace tobrek::qt {
+
+namespace {
+
+bool IsArrow(const QKeyEvent& event) {
+  switch (event.key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
 
 void QtLabel::SetCaption(const std::string& caption) {
   setText(QString::fromStdString(caption));
@@ -30,6 +47,10 @@ void QtPushButton::keyPressEvent(QKeyEvent* event) {
   if (!event->isAutoRepeat() && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
     event->accept();
     click();
+    return;
+  }
+  if (IsArrow(*event)) {
+    event->ignore();
     return;
   }
   QPushButton::keyPressEvent(event);
@@ -67,7 +88,30 @@ void QtOptionButton::OnTurnedOn(std::function<void()> handler) {
   });
 }
 
+void QtOptionButton::keyPressEvent(QKeyEvent* event) {
+  const QButtonGroup* options = group();
+  if (!IsArrow(*event) || options == nullptr) {
+    QRadioButton::keyPressEvent(event);
+    return;
+  }
+  const QList<QAbstractButton*> buttons = options->buttons();
+  const bool back = event->key() == Qt::Key_Up || event->key() == Qt::Key_Left;
+  const qsizetype count = buttons.size();
+  QAbstractButton* next = buttons[(buttons.indexOf(this) + (back ? count - 1 : 1)) % count];
+  next->setFocus(Qt::OtherFocusReason);
+  next->setChecked(true);
+  event->accept();
+}
+
 void QtCheckBox::SetFont(const TextFont& font) { setFont(ToQFont(font)); }
+
+void QtCheckBox::keyPressEvent(QKeyEvent* event) {
+  if (IsArrow(*event)) {
+    event->ignore();
+    return;
+  }
+  QCheckBox::keyPressEvent(event);
+}
 
 void QtTimer::SetEnabled(bool enabled) {
   if (enabled)

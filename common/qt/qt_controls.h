@@ -33,7 +33,8 @@ class QtPushButton : public QPushButton, public PushButton {
 
  protected:
   // A focused push button takes Enter as well as Space; it is still no
-  // default button, so Enter elsewhere does nothing.
+  // default button, so Enter elsewhere does nothing. It is a group of its
+  // own: the arrows leave the focus on it.
   void keyPressEvent(QKeyEvent* event) override;
 };
 
@@ -68,6 +69,11 @@ class QtOptionButton : public QRadioButton, public OptionButton {
   bool IsOn() const override { return isChecked(); }
   void SetFont(const TextFont& font) override;
   void OnTurnedOn(std::function<void()> handler) override;
+
+ protected:
+  // Up and Left choose the previous option of the group, Down and Right
+  // the next, round the group.
+  void keyPressEvent(QKeyEvent* event) override;
 };
 
 class QtCheckBox : public QCheckBox, public CheckBox {
@@ -76,6 +82,10 @@ class QtCheckBox : public QCheckBox, public CheckBox {
   void SetChecked(bool checked) override { setChecked(checked); }
   bool IsChecked() const override { return isChecked(); }
   void SetFont(const TextFont& font) override;
+
+ protected:
+  // A check box is a group of its own: the arrows leave the focus on it.
+  void keyPressEvent(QKeyEvent* event) override;
 };
 
 class QtTimer : public QTimer, public Timer {

@@ -104,6 +104,14 @@ void SettingsWindow::SetTabOrder() {
   QWidget* const order[] = {VScroll1, VScroll2, VScroll3, VScroll4, VScroll5, Option1,  Option2,
                             Option3,  Option4,  Option5,  Check1,   Check2,   Command1, Command2};
   for (std::size_t i = 0; i + 1 < std::size(order); ++i) setTabOrder(order[i], order[i + 1]);
+  for (QWidget* bar : {VScroll1, VScroll2, VScroll3, VScroll4, VScroll5}) tabStops_.Add(bar);
+  tabStops_.Add(mineGroup_);
+  tabStops_.Add(styleGroup_);
+  for (QWidget* control : std::initializer_list<QWidget*>{Check1, Check2, Command1, Command2}) tabStops_.Add(control);
+}
+
+bool SettingsWindow::focusNextPrevChild(bool next) {
+  return tabStops_.Move(focusWidget(), next) || SurfaceWindow::focusNextPrevChild(next);
 }
 
 void SettingsWindow::ShowMessage(const std::string& text) {

@@ -5,10 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
 
 #include "../shown_window.h"
 #include "common/win32/message_loop.h"
+#include "support/keyboard_walks.h"
 #include "support/stored_bytes.h"
 #include "support/temporary_folder.h"
 
@@ -66,6 +68,23 @@ class Win32SettingsWindowTest : public ::testing::Test {
       typed.lParam = message == WM_KEYUP ? 0xC0000001 : 1;
       tobrek::win32::DispatchWithDialogKeys(typed);
     }
+  }
+
+  // Shift+Tab: the dialog keys read the shift key's state, not the message.
+  void TypeWithShift(WPARAM key) {
+    BYTE keys[256] = {};
+    GetKeyboardState(keys);
+    const BYTE shift = keys[VK_SHIFT];
+    keys[VK_SHIFT] = 0x80;
+    SetKeyboardState(keys);
+    Type(key);
+    keys[VK_SHIFT] = shift;
+    SetKeyboardState(keys);
+  }
+
+  void Store(const char* plain) {
+    const std::vector<std::uint8_t> bytes = StoredBytes(plain);
+    std::ofstream(DataIni(), std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
   }
 
   std::filesystem::path DataIni() const { return folder_ / L"Data.ini"; }
@@ -198,6 +217,31 @@ TEST_F(Win32SettingsWindowTest, EnterClicksTheFocusedButton) {
   EXPECT_TRUE(Closed());
   EXPECT_FALSE(std::filesystem::exists(DataIni())) << "Cancel, not OK";
 }
+
+class Win32KeyboardWalkTest : public Win32SettingsWindowTest,
+                              public ::testing::WithParamInterface<tobrek::testing::KeyboardWalk> {};
+
+TEST_P(Win32KeyboardWalkTest, OkStoresWhatTheKeysChose) {
+  using tobrek::testing::WalkKey;
+  const tobrek::testing::KeyboardWalk& walk = GetParam();
+  Store(walk.stored);
+  SettingsWindow& w = Open();
+  ASSERT_EQ(GetFocus(), w.VScroll1.Handle());
+  // In the order of WalkKey; Shift+Tab is Tab with the shift key down.
+  constexpr WPARAM kKeys[] = {VK_TAB, VK_TAB, VK_UP, VK_DOWN, VK_LEFT, VK_RIGHT, VK_SPACE};
+  for (const WalkKey key : walk.keys) {
+    if (key == WalkKey::BackTab) {
+      TypeWithShift(VK_TAB);
+    } else {
+      Type(kKeys[static_cast<int>(key)]);
+    }
+  }
+  SendMessageW(w.Command1.Handle(), BM_CLICK, 0, 0);
+  EXPECT_EQ(ReadBytesFrom(DataIni()), StoredBytes(walk.saved));
+}
+
+INSTANTIATE_TEST_SUITE_P(Walks, Win32KeyboardWalkTest, ::testing::ValuesIn(tobrek::testing::KeyboardWalks()),
+                         [](const auto& info) { return "Walk" + std::to_string(info.index); });
 
 }  // namespace
 }  // namespace settings
