@@ -25,9 +25,9 @@ ExternalProject_Add(tobrek_host_tools
 # implementations of its few system services (Data.ini in the local
 # storage, the lookup among the site's files, no desktop shortcut).
 set(common_core_sources
-  board_geometry.cpp drawing_surface.cpp text_font.cpp settings_codec.cpp settings_file.cpp
-  settings_location.cpp settings_record.cpp settings_save_plan.cpp system_colours.cpp pixel_scale.cpp drawing_recipe.cpp
-  scaled_surface.cpp)
+  board_geometry.cpp drawing_recipe.cpp drawing_surface.cpp gdi_shapes.cpp pixel_scale.cpp scaled_surface.cpp
+  text_font.cpp settings_codec.cpp settings_file.cpp settings_location.cpp settings_record.cpp
+  settings_save_plan.cpp system_colours.cpp)
 list(TRANSFORM common_core_sources PREPEND ${CMAKE_SOURCE_DIR}/common/)
 add_library(tobrek_common STATIC ${common_core_sources}
   web/common/storage_files.cpp web/common/page_lookup.cpp web/common/page_shortcut.cpp)
@@ -47,7 +47,7 @@ target_link_libraries(tobrek_settings_core PUBLIC tobrek_common)
 # ---- the page layer both programs are built on: the window, its surface,
 # text from the canvas, the controls and timers.
 set(page_layer_sources
-  rgba_surface.cpp pixel_shapes.cpp canvas_glyph_painter.cpp page_events.cpp page_window.cpp page_timer.cpp
+  rgba_surface.cpp canvas_glyph_painter.cpp page_events.cpp page_window.cpp page_timer.cpp
   page_controls.cpp)
 list(TRANSFORM page_layer_sources PREPEND ${CMAKE_SOURCE_DIR}/web/common/)
 add_library(tobrek_page STATIC ${page_layer_sources})

@@ -50,8 +50,9 @@ void RgbaSurface::FillRect(Box box, Rgb colour) {
   MarkChangedInside(box);
 }
 
-void RgbaSurface::FillRuns(const std::vector<PixelRun>& runs, Rgb colour) {
-  for (const PixelRun& run : runs) FillRect({run.left, run.y, run.right, run.y + 1}, colour);
+void RgbaSurface::FillSpans(const std::vector<Span>& spans, Rgb colour) {
+  const std::uint32_t pixel = RgbaPixel(colour);
+  for (const Span& span : spans) std::fill_n(&At(span.left, span.y), span.right - span.left, pixel);
 }
 
 void RgbaSurface::Rectangle(Box box, Rgb fill, Rgb outline) {
@@ -61,28 +62,25 @@ void RgbaSurface::Rectangle(Box box, Rgb fill, Rgb outline) {
 }
 
 void RgbaSurface::Ellipse(Box box, Rgb fill, Rgb outline) {
-  const std::vector<PixelRun> runs = EllipseRuns(box);
-  FillRuns(runs, outline);
-  if (fill == outline) return;
-  // The inside: pixels whose four neighbours all lie in the ellipse. An
-  // ellipse has one run a row, and the rows come in order.
-  for (std::size_t i = 1; i + 1 < runs.size(); ++i) {
-    const int left = std::max({runs[i].left + 1, runs[i - 1].left, runs[i + 1].left});
-    const int right = std::min({runs[i].right - 1, runs[i - 1].right, runs[i + 1].right});
-    FillRect({left, runs[i].y, right, runs[i].y + 1}, fill);
-  }
+  if (box.Width() < 2 || box.Height() < 2) return;
+  const Figure figure = EllipseFigure(box, Bounds());
+  FillSpans(figure.inside, fill);
+  FillSpans(figure.pen, outline);
+  MarkChanged(box);
 }
 
 void RgbaSurface::Polygon(const std::vector<Point>& points, Rgb fill, Rgb pen, int penWidth) {
   if (points.size() < 2) return;
-  FillRuns(PolygonRuns(points), fill);
-  for (std::size_t i = 0; i < points.size(); ++i) {
-    const Point from = points[i], to = points[(i + 1) % points.size()];
-    Line(from, to, pen, penWidth);
-  }
+  FillSpans(PolygonInside(points, Bounds()), fill);
+  FillSpans(PolygonPen(points, penWidth, Bounds()), pen);
+  MarkChanged(GrownByPen(BoundsOf(points), penWidth));
 }
 
-void RgbaSurface::Line(Point from, Point to, Rgb pen, int penWidth) { FillRuns(LineRuns(from, to, penWidth), pen); }
+void RgbaSurface::Line(Point from, Point to, Rgb pen, int penWidth) {
+  if (from == to) return;
+  FillSpans(LineSpans(from, to, penWidth, Bounds()), pen);
+  MarkChanged(GrownByPen(BoundsOf({from, to}), penWidth));
+}
 
 void RgbaSurface::DrawText(Point at, const std::string& text, const TextFont& font, Rgb colour) {
   const GlyphMask mask = glyphs_.Paint(text, font);

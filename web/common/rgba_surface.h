@@ -1,14 +1,15 @@
 #pragma once
 // The drawing surface of the browser build: a buffer of RGBA pixels, in
 // the byte order a canvas takes them, that every drawing goes into. The
-// figures are drawn here pixel by pixel; the glyphs come from a painter
-// (the page's own text drawing), mixed in at their coverage.
+// figures are the classic model's own pixels, as the core works them out;
+// the glyphs come from a painter (the page's own text drawing), mixed in
+// at their coverage.
 #include <cstdint>
 #include <vector>
 
 #include "common/drawing_surface.h"
+#include "common/gdi_shapes.h"
 #include "web/common/glyph_painter.h"
-#include "web/common/pixel_shapes.h"
 
 namespace tobrek::web {
 
@@ -35,7 +36,9 @@ class RgbaSurface final : public DrawingSurface {
  private:
   std::uint32_t& At(int x, int y) { return pixels_[static_cast<std::size_t>(y) * width_ + x]; }
   const std::uint32_t& At(int x, int y) const { return pixels_[static_cast<std::size_t>(y) * width_ + x]; }
-  void FillRuns(const std::vector<PixelRun>& runs, Rgb colour);
+  Box Bounds() const { return {0, 0, width_, height_}; }
+  // Fills rows that lie inside the surface.
+  void FillSpans(const std::vector<Span>& spans, Rgb colour);
 
   int width_;
   int height_;
