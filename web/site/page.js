@@ -175,8 +175,13 @@ const Tobrek = (() => {
   const makers = {
     label: () => ({element: element('span', 'label')}),
     frame: (number, caption) => {
-      const frame = element('fieldset', 'frame');
-      if (caption) frame.appendChild(element('legend', '', caption));
+      const frame = element('div', 'frame');
+      frame.setAttribute('role', 'group');
+      if (caption) {
+        frame.classList.add('captioned');
+        frame.setAttribute('aria-label', caption);
+        frame.appendChild(element('span', 'frame-caption', caption)).setAttribute('aria-hidden', 'true');
+      }
       return {element: frame};
     },
     button: (number) => {
