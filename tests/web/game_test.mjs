@@ -4,8 +4,8 @@ import assert from 'node:assert/strict';
 import {after, before, test} from 'node:test';
 
 import {linuxGamePixels} from './linux_game.mjs';
-import {cellChanges, cellPixels, clickCell, clientPixel, clientPixels, openProgram, startSite, storedForm,
-        titleBecomes} from './site.mjs';
+import {cellChanges, cellPixels, clickCell, clientPixel, clientPixels, openProgram, pagePoint, startSite,
+        storedForm, titleBecomes} from './site.mjs';
 
 let site;
 before(async () => { site = await startSite(); });
@@ -66,6 +66,29 @@ test('a right click cycles a flag, a question mark and nothing', async () => {
   await new Promise((resolve) => setTimeout(resolve, 100));
   assert.deepEqual(await cellPixels(page, 3, 4), covered);
   assert.equal(await page.title(), 'ゲームスタート');
+  // The browser's own menu stays away from the board.
+  const shown = await page.$eval('#client', (canvas) =>
+    canvas.dispatchEvent(new MouseEvent('contextmenu', {bubbles: true, cancelable: true})));
+  assert.equal(shown, false, 'the context menu is suppressed');
+  await page.close();
+});
+
+test('on a touch screen a tap uncovers and a press held half a second flags', async () => {
+  // Mines everywhere: a tap loses at once, and the flagged mine keeps its flag.
+  const page = await openProgram(site, 'index.html', {stored: storedForm(['9', '9', '0', '0', '1/1', '1', '1', '0'])});
+  await page.setViewport({width: 1280, height: 1024, hasTouch: true});
+  const at = await pagePoint(page, 32 * 2 + 16, 32 * 6 + 16);
+  const covered = await cellPixels(page, 6, 2);
+  await page.touchscreen.touchStart(at.x, at.y);
+  await new Promise((resolve) => setTimeout(resolve, 700));
+  await page.touchscreen.touchEnd();
+  const flag = await cellChanges(page, 6, 2, covered);
+  assert.deepEqual([...flag.subarray((10 * 32 + 14) * 3, (10 * 32 + 14) * 3 + 3)], [255, 0, 0], 'a flag');
+  const other = await pagePoint(page, 32 * 8 + 16, 32 * 8 + 16);
+  await page.touchscreen.tap(other.x, other.y);
+  await titleBecomes(page, 'ゲームオーバー');
+  assert.deepEqual(await clientPixel(page, 32 * 8 + 3, 32 * 8 + 3), [255, 0, 0], 'the tapped mine exploded');
+  assert.deepEqual(await cellPixels(page, 6, 2), flag, 'the flag stays');
   await page.close();
 });
 
@@ -75,6 +98,11 @@ test('the peek shows the mines for at least half a second, then covers them agai
   const covered = await cellPixels(page, 2, 2);
   const hint = await page.$('button');
   assert.equal(await hint.evaluate((button) => button.textContent), 'ヒント');
+  // The page's own timers keep running while the game pauses.
+  await page.evaluate(() => {
+    window.ticks = [];
+    setInterval(() => window.ticks.push(performance.now()), 20);
+  });
   const started = Date.now();
   await hint.click();
   const peeked = await cellChanges(page, 2, 2, covered);
@@ -82,5 +110,8 @@ test('the peek shows the mines for at least half a second, then covers them agai
   assert.deepEqual(await cellChanges(page, 2, 2, peeked), covered, 'covered again');
   assert.ok(Date.now() - started >= 500, 'at least half a second');
   assert.equal(await hint.evaluate((button) => button.hidden), true, 'the hint is used up');
+  const ticks = await page.evaluate(() => window.ticks);
+  const longest = Math.max(...ticks.slice(1).map((tick, i) => tick - ticks[i]));
+  assert.ok(ticks.length >= 20 && longest < 200, `the page went on: ${ticks.length} ticks, ${longest} ms at most apart`);
   await page.close();
 });

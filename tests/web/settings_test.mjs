@@ -110,6 +110,17 @@ test('every control is named by its caption', async () => {
   await page.close();
 });
 
+test('Cancel stores nothing and closes the window', async () => {
+  const before = storedForm(['20', '12', '3', '60', '40', '2', '0', '1']);
+  const page = await openProgram(site, 'settings.html', {stored: before});
+  await page.keyboard.press('ArrowDown');
+  await (await buttonNamed(page, 'キャンセル')).click();
+  await page.waitForFunction(() => document.getElementById('window').hidden, {timeout: 5000});
+  assert.equal(await stored(page), before, 'every byte kept');
+  assert.equal(await page.$eval('#closed', (links) => links.hidden), false, 'the page offers both programs again');
+  await page.close();
+});
+
 test('a storage that refuses the save tells the user and keeps the window', async () => {
   const page = await openProgram(site, 'settings.html', {stored: null});
   await page.evaluate(() => {
