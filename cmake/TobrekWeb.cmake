@@ -91,7 +91,6 @@ include(cmake/TobrekWebSite.cmake)
 # held against the Linux build's, whose build folder
 # TOBREK_LINUX_BUILD_DIR names (build/ beside the sources by default).
 enable_testing()
-find_program(TOBREK_NODE node REQUIRED NO_CMAKE_FIND_ROOT_PATH)
 file(GLOB web_tests CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/web/*_test.mjs)
 foreach(test ${web_tests})
   get_filename_component(stem ${test} NAME_WE)

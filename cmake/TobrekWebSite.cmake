@@ -7,6 +7,7 @@
 # What the build takes from the build machine itself, outside the
 # cross build's search paths: fluidsynth, the soundfont and the font.
 find_program(FLUIDSYNTH fluidsynth REQUIRED NO_CMAKE_FIND_ROOT_PATH)
+find_program(TOBREK_NODE node REQUIRED NO_CMAKE_FIND_ROOT_PATH)
 set(TOBREK_SOUNDFONT /usr/share/sounds/sf2/TimGM6mb.sf2)
 set(TOBREK_WEB_FONT /usr/share/fonts/opentype/ipafont-gothic/ipag.ttf)
 set(TOBREK_WEB_FONT_LICENCE /usr/share/doc/fonts-ipafont-gothic/copyright)
@@ -74,7 +75,9 @@ foreach(tune ${tunes})
     # second, 64 voices, full gain.
     COMMAND ${FLUIDSYNTH} -n -i -q -r 44100 -o synth.polyphony=64 -g 1.0 -F ${media}/${tune}.oga -T oga
             ${TOBREK_SOUNDFONT} ${media}/${tune}.mid
-    DEPENDS ${media}/${tune}.mid
+    # The encoder numbers the stream at random; the same build makes the same bytes.
+    COMMAND ${TOBREK_NODE} ${CMAKE_SOURCE_DIR}/web/tools/ogg_serial.mjs ${media}/${tune}.oga
+    DEPENDS ${media}/${tune}.mid ${CMAKE_SOURCE_DIR}/web/tools/ogg_serial.mjs
     COMMENT "Rendering ${tune}.mid"
     VERBATIM)
   list(APPEND site_files ${media}/${tune}.oga)

@@ -33,8 +33,9 @@ add_custom_command(
   COMMENT "Synthesising the explosion"
   VERBATIM)
 
-# Each icon holds the pictures the painter draws for these sizes.
-set(icon_sizes 16 32 48 256)
+# Each icon holds the pictures the painter draws for these sizes: the
+# small and large icons at 100, 150 and 200 % and the folder views.
+set(icon_sizes 16 24 32 48 64 256)
 set(pictures ${TOBREK_WIN32_RESOURCES}/pictures)
 set(tobrek_pictures)
 set(settings_pictures)

@@ -53,9 +53,12 @@ void ShowProgramIcon(const ProgramNames& names) {
 
 ProgramIdentity ThisProgram(const ProgramNames& names) {
   const std::filesystem::path executable = RunningExecutablePath();
+  const std::filesystem::path iconFile = ProgramIcon(names.iconName);
   return {.executable = executable,
           .desktopFolder = DesktopFolder(),
-          .icon = LauncherIcon(executable, names.desktopId, ProgramIcon(names.iconName), DesktopDataFolders())};
+          .icons = {.shown = LauncherIcon(executable, names.desktopId, iconFile, DesktopDataFolders()),
+                    .file = iconFile,
+                    .themedName = std::string(names.desktopId)}};
 }
 
 }  // namespace tobrek::qt
