@@ -21,28 +21,11 @@ ExternalProject_Add(tobrek_host_tools
   BUILD_ALWAYS ON
   BUILD_BYPRODUCTS ${media_generator} ${icon_painter})
 
-# ---- the core: the same standard C++ as on the desktops, with the page's
-# implementations of its few system services (Data.ini in the local
-# storage, the lookup among the site's files, no desktop shortcut).
-set(common_core_sources
-  board_geometry.cpp drawing_recipe.cpp drawing_surface.cpp gdi_shapes.cpp pixel_scale.cpp scaled_surface.cpp
-  text_font.cpp settings_codec.cpp settings_file.cpp settings_location.cpp settings_record.cpp
-  settings_save_plan.cpp system_colours.cpp)
-list(TRANSFORM common_core_sources PREPEND ${CMAKE_SOURCE_DIR}/common/)
-add_library(tobrek_common STATIC ${common_core_sources}
-  web/common/storage_files.cpp web/common/page_lookup.cpp web/common/page_shortcut.cpp)
-target_include_directories(tobrek_common PUBLIC ${CMAKE_SOURCE_DIR})
-
-add_library(tobrek_game_sound STATIC game/sound/game_sound.cpp)
-target_link_libraries(tobrek_game_sound PUBLIC tobrek_common)
-
-file(GLOB game_core_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/game/*.cpp)
-add_library(tobrek_game_core STATIC ${game_core_sources})
-target_link_libraries(tobrek_game_core PUBLIC tobrek_game_sound tobrek_common)
-
-file(GLOB settings_core_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/settings/*.cpp)
-add_library(tobrek_settings_core STATIC ${settings_core_sources})
-target_link_libraries(tobrek_settings_core PUBLIC tobrek_common)
+# ---- the core, with the page's implementations of its few system
+# services (Data.ini in the local storage, the lookup among the site's
+# files, no desktop shortcut).
+include(cmake/TobrekCrossCore.cmake)
+tobrek_cross_core(web/common/storage_files.cpp web/common/page_lookup.cpp web/common/page_shortcut.cpp)
 
 # ---- the page layer both programs are built on: the window, its surface,
 # text from the canvas, the controls and timers.

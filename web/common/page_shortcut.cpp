@@ -5,7 +5,6 @@
 
 namespace tobrek {
 
-void EnsureDesktopShortcut(const std::filesystem::path&, const std::filesystem::path&,
-                           const std::filesystem::path&) noexcept {}
+void EnsureDesktopShortcut(const std::filesystem::path&, const std::filesystem::path&, const LauncherIcons&) noexcept {}
 
 }  // namespace tobrek
