@@ -28,14 +28,14 @@ set(CMAKE_CROSSCOMPILING_EMULATOR ${TOBREK_WINE_SUPPORT}/wine_run.sh ${TOBREK_WI
 # shortcut, the executable's path).
 include(cmake/TobrekCrossCore.cmake)
 tobrek_cross_core(
-  common/win32/settings_file_win32.cpp common/win32/directory_lookup_win32.cpp
+  common/win32/settings_file_win32.cpp common/win32/win32_file_calls.cpp common/win32/directory_lookup_win32.cpp
   common/win32/shell_link_shortcut.cpp common/win32/executable_path.cpp common/win32/wide_text.cpp)
-target_link_libraries(tobrek_common PUBLIC ole32 uuid shell32)
+target_link_libraries(tobrek_common PUBLIC ole32 uuid shell32 advapi32)
 
 # ---- The Win32 layer both front ends are built on: the window, the GDI
 # surface, fonts and the standard controls.
 set(win32_layer_sources
-  surface_window.cpp message_loop.cpp gdi_surface.cpp gdi_font.cpp win32_control.cpp win32_controls.cpp
+  surface_window.cpp window_dpi.cpp message_loop.cpp gdi_surface.cpp gdi_font.cpp win32_control.cpp win32_controls.cpp
   win32_scroll_bar.cpp win32_option_button.cpp win32_timer.cpp this_program.cpp)
 list(TRANSFORM win32_layer_sources PREPEND ${CMAKE_SOURCE_DIR}/common/win32/)
 add_library(tobrek_win32 STATIC ${win32_layer_sources})

@@ -12,8 +12,8 @@ bool Inside(Box inner, Box outer) {
 }
 
 // Forgotten steps are dropped from the list once they outnumber the
-// living by this much.
-constexpr std::size_t kSlack = 256;
+// living, and there are more than a few.
+constexpr std::size_t kFewSteps = 64;
 
 }  // namespace
 
@@ -31,8 +31,28 @@ void DrawingRecipe::Add(DrawingStep step, Box touched, Box covered) {
   if (const auto* text = std::get_if<TextStep>(&step)) ForgetEarlier(*text);
   entries_.push_back({std::move(step), touched});
   ++live_;
-  if (!resize) byTouched_[touched].push_back(entries_.size() - 1);
-  if (entries_.size() > live_ + kSlack) Compact();
+  Index(entries_.size() - 1);
+  const std::size_t forgotten = entries_.size() - live_;
+  if (forgotten > kFewSteps && forgotten > live_) Compact();
+}
+
+void DrawingRecipe::Index(std::size_t index) {
+  Entry& entry = entries_[index];
+  if (std::holds_alternative<ResizeStep>(entry.step)) return;
+  const auto [last, added] = lastTouching_.try_emplace(entry.touched, index);
+  if (!added) {
+    entry.sameTouched = last->second;
+    last->second = index;
+  }
+}
+
+void DrawingRecipe::ForgetTouching(Box box) {
+  const auto same = lastTouching_.find(box);
+  if (same == lastTouching_.end()) return;
+  for (std::size_t index = same->second; index != kNone; index = entries_[index].sameTouched) Forget(index);
+  // The box itself stays known: the next step on it (the next tile on the
+  // same cell) finds its place without a new one.
+  same->second = kNone;
 }
 
 void DrawingRecipe::Forget(std::size_t index) {
@@ -43,10 +63,7 @@ void DrawingRecipe::Forget(std::size_t index) {
 }
 
 void DrawingRecipe::ForgetCovered(Box covered, bool lookAtEveryStep) {
-  if (const auto same = byTouched_.find(covered); same != byTouched_.end()) {
-    for (const std::size_t index : same->second) Forget(index);
-    byTouched_.erase(same);
-  }
+  ForgetTouching(covered);
   if (!lookAtEveryStep) return;
   for (std::size_t index = 0; index < entries_.size(); ++index) {
     const Entry& entry = entries_[index];
@@ -67,9 +84,13 @@ void DrawingRecipe::Compact() {
   for (Entry& entry : entries_)
     if (entry.live) kept.push_back(std::move(entry));
   entries_ = std::move(kept);
-  byTouched_.clear();
-  for (std::size_t index = 0; index < entries_.size(); ++index)
-    if (!std::holds_alternative<ResizeStep>(entries_[index].step)) byTouched_[entries_[index].touched].push_back(index);
+  for (auto& [box, last] : lastTouching_) last = kNone;
+  for (std::size_t index = 0; index < entries_.size(); ++index) {
+    entries_[index].sameTouched = kNone;
+    Index(index);
+  }
+  // Boxes that no living step touches are forgotten too.
+  std::erase_if(lastTouching_, [](const auto& known) { return known.second == kNone; });
 }
 
 std::vector<DrawingStep> DrawingRecipe::TakeSteps() {
@@ -78,7 +99,7 @@ std::vector<DrawingStep> DrawingRecipe::TakeSteps() {
   for (Entry& entry : entries_)
     if (entry.live) steps.push_back(std::move(entry.step));
   entries_.clear();
-  byTouched_.clear();
+  lastTouching_.clear();
   live_ = 0;
   return steps;
 }

@@ -84,9 +84,12 @@ class DrawingRecipe {
   std::size_t Size() const { return live_; }
 
  private:
+  static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
   struct Entry {
     DrawingStep step;
     Box touched;
+    // The step before it that touched the same box, or kNone.
+    std::size_t sameTouched = kNone;
     bool live = true;
   };
   struct BoxHash {
@@ -94,6 +97,8 @@ class DrawingRecipe {
   };
 
   void Forget(std::size_t index);
+  void Index(std::size_t index);
+  void ForgetTouching(Box box);
   // Steps inside `covered`: those of exactly that box at once, the others
   // by a look at every step, which only the rarer wide fills need.
   void ForgetCovered(Box covered, bool lookAtEveryStep);
@@ -101,7 +106,8 @@ class DrawingRecipe {
   void Compact();
 
   std::vector<Entry> entries_;
-  std::unordered_map<Box, std::vector<std::size_t>, BoxHash> byTouched_;
+  // The last step that touched each box.
+  std::unordered_map<Box, std::size_t, BoxHash> lastTouching_;
   std::size_t live_ = 0;
 };
 

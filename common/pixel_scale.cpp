@@ -20,6 +20,7 @@ int PixelScale::Centre(int logical) const { return static_cast<int>(std::floor((
 
 Box PixelScale::LogicalAround(Box device) const {
   if (device.Empty()) return {};
+  if (IsOne()) return device;
   auto down = [this](int v) { return static_cast<int>(std::floor(v / factor_)); };
   auto up = [this](int v) { return static_cast<int>(std::ceil(v / factor_)); };
   return {down(device.left), down(device.top), up(device.right), up(device.bottom)};
@@ -27,6 +28,7 @@ Box PixelScale::LogicalAround(Box device) const {
 
 Box PixelScale::DeviceAround(Box logical) const {
   if (logical.Empty()) return {};
+  if (IsOne()) return logical;
   auto down = [this](int v) { return static_cast<int>(std::floor(v * factor_)); };
   auto up = [this](int v) { return static_cast<int>(std::ceil(v * factor_)); };
   return {down(logical.left), down(logical.top), up(logical.right), up(logical.bottom)};

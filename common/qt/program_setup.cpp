@@ -31,7 +31,7 @@ std::filesystem::path DesktopFolder() {
 }  // namespace
 
 void SetUpBeforeApplication() {
-  QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
+  QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
 }
 
 void SetUpProgram(const ProgramNames& names) {

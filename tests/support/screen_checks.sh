@@ -72,7 +72,35 @@ shoot() {
   echo "$file"
 }
 
+# shoot_settled WINDOW NAME: as shoot, once the window has been painted:
+# two shots in a row alike and not of one colour. A window is mapped
+# before its first paint reaches the screen.
+shoot_settled() {
+  local file="$E2E_SHOTS/$2.png" earlier="$E2E_SHOTS/$2.earlier.png"
+  /usr/bin/import -silent -window "$1" "$earlier"
+  for _ in $(seq 50); do
+    sleep 0.1
+    /usr/bin/import -silent -window "$1" "$file"
+    if [ "$(/usr/bin/compare -metric AE "$earlier" "$file" null: 2>&1 || true)" = "0" ] &&
+      [ "$(/usr/bin/convert "$file" -format '%k' info:)" -gt 1 ]; then
+      rm -f "$earlier"
+      echo "$file"
+      return 0
+    fi
+    mv "$file" "$earlier"
+  done
+  fail "the window $1 never settled"
+}
+
 # pixel FILE X Y: prints the colour at (X, Y) as "r,g,b".
 pixel() {
   /usr/bin/convert "$1" -format "%[fx:int(255*p{$2,$3}.r)],%[fx:int(255*p{$2,$3}.g)],%[fx:int(255*p{$2,$3}.b)]" info:
+}
+
+# dark_box FILE X Y WIDTH HEIGHT: prints "width height x y" of the smallest
+# box, inside that area and relative to it, holding every pixel darker
+# than a quarter of full brightness.
+dark_box() {
+  /usr/bin/convert "$1" -crop "$4x$5+$2+$3" +repage -colorspace gray -threshold 25% -negate \
+    -bordercolor black -border 1 -trim -format '%w %h %[fx:page.x-1] %[fx:page.y-1]\n' info:
 }

@@ -2,14 +2,17 @@
 // storage, named by its path (tobrek/Data.ini), holding its bytes as a
 // string of the characters 0 ... 255, one per byte. Writing an item
 // replaces it whole or leaves it as it was, so every save is a
-// replacement; a storage that refuses (full, or closed to this page) is a
-// failed save.
+// replacement, with nothing left half-written; a storage that refuses
+// (full, or closed to this page) is a failed save. The storage is the
+// site's own and its user's alone: there is no other user's folder to
+// guard against.
 #include <emscripten.h>
 
-#include <cerrno>
 #include <string>
 
+#include "common/settings_file.h"
 #include "common/settings_file_system.h"
+#include "common/settings_in_place.h"
 
 // clang-format off
 // The item's length, -1 when there is none, -2 when the storage cannot be
@@ -30,15 +33,25 @@ EM_JS(int, tobrek_storage_usable, (), { return Tobrek.storageUsable() ? 1 : 0; }
 
 namespace tobrek {
 
+// A page makes no system calls for its files: nothing to hand in.
+class FileCalls {};
+
+const FileCalls& SystemFileCalls() {
+  static const FileCalls calls;
+  return calls;
+}
+
 namespace {
 
 constexpr int kNoItem = -1;
 constexpr int kNoStorage = -2;
 
-SaveError Write(const std::filesystem::path& file, const std::vector<std::uint8_t>& bytes,
-                const std::optional<SaveFault>& fault) {
-  if (fault) return fault->error == ENOSPC ? SaveError::DiskFull : SaveError::Other;
-  switch (tobrek_storage_write(file.generic_string().c_str(), bytes.data(), static_cast<int>(bytes.size()))) {
+std::string KeyOf(const std::filesystem::path& file) { return file.generic_string(); }
+
+SaveError Store(const std::filesystem::path& folder, const std::string& plain) {
+  const std::vector<std::uint8_t> bytes = StoredBytesOfPlain(plain);
+  const std::string key = KeyOf(SettingsFilePath(folder));
+  switch (tobrek_storage_write(key.c_str(), bytes.data(), static_cast<int>(bytes.size()))) {
     case 0:
       return SaveError::None;
     case 1:
@@ -52,36 +65,33 @@ SaveError Write(const std::filesystem::path& file, const std::vector<std::uint8_
 
 std::optional<std::vector<std::uint8_t>> ReadFileBounded(const std::filesystem::path& path, std::size_t limit) {
   std::vector<std::uint8_t> bytes(limit + 1);
-  const int length = tobrek_storage_read(path.generic_string().c_str(), bytes.data(), static_cast<int>(bytes.size()));
+  const int length = tobrek_storage_read(KeyOf(path).c_str(), bytes.data(), static_cast<int>(bytes.size()));
   // A character beyond a byte is no stored form: damage, read as such.
   if (length < 0 || static_cast<std::size_t>(length) > limit) return std::nullopt;
   bytes.resize(static_cast<std::size_t>(length));
   return bytes;
 }
 
-bool CanWriteFolder(const std::filesystem::path&) { return tobrek_storage_usable() != 0; }
-
-SaveSite InspectSaveSite(const std::filesystem::path& folder) {
+SaveSite InspectSaveSite(const std::filesystem::path& folder, const FileCalls&) {
   const std::filesystem::path file = SettingsFilePath(folder);
-  const bool usable = tobrek_storage_usable() != 0;
   std::uint8_t none = 0;
-  const int length = tobrek_storage_read(file.generic_string().c_str(), &none, 0);
-  if (!usable || length == kNoStorage) return {SaveSite::Kind::Unusable, file, false, false, false};
-  const SaveSite::Kind kind = length == kNoItem ? SaveSite::Kind::Missing : SaveSite::Kind::File;
-  return {kind, file, true, true, true};
+  const int length = tobrek_storage_read(KeyOf(file).c_str(), &none, 0);
+  if (tobrek_storage_usable() == 0 || length == kNoStorage)
+    return {SaveSite::Kind::Unusable, file, false, false, false};
+  return {length == kNoItem ? SaveSite::Kind::Missing : SaveSite::Kind::File, file, true, true, true};
 }
 
-SaveError ReplaceFileWith(const std::filesystem::path& file, const std::vector<std::uint8_t>& bytes,
-                          const std::optional<SaveFault>& fault) {
-  return Write(file, bytes, fault);
+SaveError SaveRecordInFolder(const std::filesystem::path& folder, const std::string& plain, const FileCalls&) {
+  const SavePlan plan = PlanSave(InspectSaveSite(folder));
+  if (plan.method == SaveMethod::Refuse) return plan.refusal;
+  return Store(folder, plain);
 }
 
-SaveError OverwriteFileWith(const std::filesystem::path& file, const std::vector<std::uint8_t>& bytes,
-                            const std::optional<SaveFault>& fault) {
-  return Write(file, bytes, fault);
+SaveError SaveRecordInUserFolder(const std::filesystem::path& folder, const std::string& plain,
+                                 const FileCalls& calls) {
+  return SaveRecordInFolder(folder, plain, calls);
 }
 
-// Items need no folders.
-SaveError MakePrivateFolders(const std::filesystem::path&) { return SaveError::None; }
+bool UserFolderIsTrusted(const std::filesystem::path&) { return true; }
 
 }  // namespace tobrek
