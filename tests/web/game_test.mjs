@@ -35,6 +35,8 @@ test('an all-mine 9 x 9 board is lost on one click, the mine exploded in red', a
   assert.deepEqual(await page.$eval('#client', (canvas) => [canvas.width, canvas.height]), [352, 352]);
   await clickCell(page, 5, 5);
   await titleBecomes(page, 'ゲームオーバー');
+  assert.equal(await page.$eval('#client', (canvas) => canvas.getAttribute('aria-label')), 'ゲームオーバー',
+               'the board is named by the title');
   assert.deepEqual(await clientPixel(page, 32 * 5 + 3, 32 * 5 + 3), [255, 0, 0], 'the exploded tile\'s red square');
   assert.deepEqual(await clientPixel(page, 32 * 5 + 16, 32 * 5 + 20), [0, 0, 0], 'its mine');
   // Every other mine shows plainly: no red on it.

@@ -17,7 +17,7 @@ EM_JS(void, tobrek_set_client_size, (int width, int height, int deviceWidth, int
   Tobrek.setClientSize(width, height, deviceWidth, deviceHeight);
 });
 EM_JS(double, tobrek_device_pixel_ratio, (), { return devicePixelRatio || 1; });
-EM_JS(void, tobrek_set_title, (const char* title), { document.title = UTF8ToString(title); });
+EM_JS(void, tobrek_set_title, (const char* title), { Tobrek.setTitle(UTF8ToString(title)); });
 EM_JS(void, tobrek_set_enabled, (int enabled), { Tobrek.setWindowEnabled(enabled != 0); });
 EM_JS(void, tobrek_alert, (const char* text), { alert(UTF8ToString(text)); });
 EM_JS(void, tobrek_close_window, (), { Tobrek.closeWindow(); });

@@ -45,6 +45,14 @@ const Tobrek = (() => {
     });
   }
 
+  // The window's caption is the page's title, and names the client area
+  // (the board) for screen readers.
+  canvas.setAttribute('role', 'img');
+  function setTitle(title) {
+    document.title = title;
+    canvas.setAttribute('aria-label', title);
+  }
+
   function setClientSize(width, height, deviceWidth, deviceHeight) {
     canvas.width = deviceWidth;
     canvas.height = deviceHeight;
@@ -429,7 +437,7 @@ const Tobrek = (() => {
   }
 
   return {
-    events, showPixels, setClientSize, setWindowEnabled, closeWindow,
+    events, showPixels, setTitle, setClientSize, setWindowEnabled, closeWindow,
     openAfterClose: (page) => { pageAfterClose = page; },
     makeControl, place, show, setCaption, setFont, setName, setScroll, setChecked, isChecked, setGroup, focus,
     paintText, yieldToPage, wait, storageUsable, storageRead, storageWrite, hasStoredItem, prepareProgram,
