@@ -48,6 +48,39 @@ test('an all-mine 9 x 9 board is lost on one click, the mine exploded in red', a
   await page.close();
 });
 
+test('a release already queued at a loss runs inside it, and the new board keeps its music', async () => {
+  // Mines everywhere, sound on; the Web Audio sources that start are noted.
+  const page = await openProgram(site, 'index.html', {
+    stored: storedForm(['9', '9', '0', '0', '1/1', '1', '1', '0']),
+    before: () => {
+      window.started = [];
+      const {start} = AudioBufferSourceNode.prototype;
+      AudioBufferSourceNode.prototype.start = function(...times) {
+        window.started.push(this.buffer.duration);
+        return start.apply(this, times);
+      };
+    },
+  });
+  await page.waitForFunction(() => window.started.length > 0, {timeout: 10000});
+  const covered = await cellPixels(page, 5, 5);
+  // A click on a mine and the release after it, queued together as the
+  // window system queues them when the user is quick.
+  await page.evaluate(() => {
+    const at = (kind, button, row, column) =>
+      Tobrek.events.push({kind, target: 0, button, x: 32 * column + 16, y: 32 * row + 16});
+    at(1, 1, 5, 5);
+    at(3, 1, 5, 5);
+    at(3, 1, 2, 2);
+  });
+  await titleBecomes(page, 'ゲームスタート');
+  assert.deepEqual(await cellPixels(page, 5, 5), covered, 'the new board is covered');
+  await new Promise((resolve) => setTimeout(resolve, 300));
+  const started = await page.evaluate(() => window.started);
+  assert.ok(started.length >= 2 && started.every((length) => length > 5),
+            `only music started, the new board's too, and no explosion: ${started}`);
+  await page.close();
+});
+
 test('a right click cycles a flag, a question mark and nothing', async () => {
   // No mines: every mark is on a safe cell.
   const page = await openProgram(site, 'index.html', {stored: storedForm(['9', '9', '0', '0', '0', '1', '1', '0'])});

@@ -17,6 +17,18 @@ const reachable = (url) => new Promise((resolve) => {
   }).on('error', () => resolve(false));
 });
 
+test('the site can be installed as an app', async () => {
+  const page = await openProgram(site, 'index.html', {stored: null});
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  const session = await page.createCDPSession();
+  const {installabilityErrors} = await session.send('Page.getInstallabilityErrors');
+  assert.deepEqual(installabilityErrors, []);
+  const manifest = await session.send('Page.getAppManifest');
+  assert.deepEqual(manifest.errors, []);
+  assert.match(manifest.data, /"設定"/, 'a shortcut to 設定');
+  await page.close();
+});
+
 test('a reload with the server stopped still plays', async () => {
   // No mines: any click opens the whole board.
   const page = await openProgram(site, 'index.html', {stored: storedForm(['9', '9', '0', '0', '0', '1', '1', '0'])});
