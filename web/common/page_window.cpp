@@ -9,9 +9,9 @@
 
 // clang-format off
 EM_JS(void, tobrek_show_pixels, (const std::uint8_t* pixels, int width, int height, int left, int top, int right,
-                                 int bottom), {
+                                 int bottom, int refreshed), {
   Tobrek.showPixels(HEAPU8.subarray(pixels, pixels + width * height * 4), width, height, left, top, right - left,
-                    bottom - top);
+                    bottom - top, refreshed != 0);
 });
 EM_JS(void, tobrek_set_client_size, (int width, int height, int deviceWidth, int deviceHeight), {
   Tobrek.setClientSize(width, height, deviceWidth, deviceHeight);
@@ -98,7 +98,7 @@ void PageWindow::SetClientSize(int width, int height) {
   const DrawingSurface& device = surface_.Device();
   // A new canvas size clears the canvas: all of it is shown again.
   tobrek_set_client_size(surface_.Width(), surface_.Height(), device.Width(), device.Height());
-  ShowClientArea({0, 0, device.Width(), device.Height()});
+  ShowClientArea({0, 0, device.Width(), device.Height()}, false);
 }
 
 void PageWindow::SetEnabled(bool enabled) {
@@ -106,14 +106,14 @@ void PageWindow::SetEnabled(bool enabled) {
   tobrek_set_enabled(enabled);
 }
 
-void PageWindow::Refresh() { ShowClientArea(surface_.Scale().DeviceAround(surface_.TakeChanged())); }
+void PageWindow::Refresh() { ShowClientArea(surface_.Scale().DeviceAround(surface_.TakeChanged()), true); }
 
-void PageWindow::ShowClientArea(Box device) {
+void PageWindow::ShowClientArea(Box device, bool refreshed) {
   const auto& pixels = static_cast<const RgbaSurface&>(surface_.Device());
   device = device.Intersected({0, 0, pixels.Width(), pixels.Height()});
   if (device.Empty()) return;
   tobrek_show_pixels(pixels.Bytes(), pixels.Width(), pixels.Height(), device.left, device.top, device.right,
-                     device.bottom);
+                     device.bottom, refreshed);
 }
 
 void PageWindow::ProcessPendingEvents() {

@@ -67,7 +67,9 @@ class PageWindow final : public Window {
   static void Iterate(void* window);
   void RunPendingEvents();
   void Dispatch(const PageEvent& event);
-  void ShowClientArea(Box device);
+  // Puts the surface's pixels in `device` on the canvas; `refreshed` when
+  // the program asked for it.
+  void ShowClientArea(Box device, bool refreshed);
 
   CanvasGlyphPainter glyphs_;
   ScaleGroup scale_;

@@ -26,11 +26,13 @@ const Tobrek = (() => {
 
   // ---- the client area: pixels, size, the mouse and the touch screen
 
-  function showPixels(bytes, width, height, left, top, boxWidth, boxHeight) {
+  // `refreshed`: the program showed what it drew (not only the canvas
+  // filled again after a new size).
+  function showPixels(bytes, width, height, left, top, boxWidth, boxHeight, refreshed) {
     const image = new ImageData(new Uint8ClampedArray(bytes.buffer, bytes.byteOffset, width * height * 4), width,
                                 height);
     context.putImageData(image, 0, 0, left, top, boxWidth, boxHeight);
-    noteFirstFrame();
+    if (refreshed) noteFirstFrame();
   }
 
   // The frame that shows the first picture: the program hears of it when
@@ -432,8 +434,9 @@ const Tobrek = (() => {
     };
   }
 
+  // The worker that keeps the site is no part of the first frame.
   if ('serviceWorker' in navigator && location.protocol !== 'file:') {
-    navigator.serviceWorker.register('service-worker.js').catch(() => {});
+    window.addEventListener('load', () => navigator.serviceWorker.register('service-worker.js').catch(() => {}));
   }
 
   return {
