@@ -30,6 +30,22 @@ test('the 16 x 16 board and its margin are the Linux build\'s pixels', async () 
   await page.close();
 });
 
+test('at a device pixel ratio of 2 the board is painted at twice the pixels, crisp', async () => {
+  const page = await openProgram(site, 'index.html', {stored: null, scale: 2});
+  assert.deepEqual(await page.$eval('#client', (canvas) => [canvas.width, canvas.height, canvas.style.width]),
+                   [1152, 1152, '576px']);
+  // Cell (1, 1)'s border in device pixels: each frame of the raised edge
+  // two pixels wide, in the edge's own colours, and the face inside.
+  const row = [...(await clientPixels(page, {left: 64, top: 100, width: 64, height: 1}))];
+  const colour = (x) => row.slice(3 * x, 3 * x + 3);
+  assert.deepEqual([colour(0), colour(1), colour(2), colour(3), colour(4), colour(30)],
+                   [[202, 202, 202], [202, 202, 202], [255, 255, 255], [255, 255, 255], [239, 239, 239],
+                    [239, 239, 239]]);
+  assert.deepEqual([colour(59), colour(60), colour(61), colour(62), colour(63)],
+                   [[239, 239, 239], [159, 159, 159], [159, 159, 159], [118, 118, 118], [118, 118, 118]]);
+  await page.close();
+});
+
 test('an all-mine 9 x 9 board is lost on one click, the mine exploded in red', async () => {
   const page = await openProgram(site, 'index.html', {stored: storedForm(['9', '9', '0', '0', '1/1', '1', '1', '0'])});
   assert.deepEqual(await page.$eval('#client', (canvas) => [canvas.width, canvas.height]), [352, 352]);

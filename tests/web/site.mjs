@@ -43,9 +43,9 @@ export async function programStarted(page) {
 // Opens a page of the site with its program started; `stored`, when
 // given, is what the local storage holds under tobrek/Data.ini before the
 // program starts (null: nothing); `before`, a function run in the page
-// before its own scripts.
-export async function openProgram(site, name, {stored, width = 1280, height = 1024, before} = {}) {
-  const page = await openPage(site.browser, null, {width, height});
+// before its own scripts; `scale`, the device pixel ratio.
+export async function openProgram(site, name, {stored, width = 1280, height = 1024, scale = 1, before} = {}) {
+  const page = await openPage(site.browser, null, {width, height, scale});
   // What the page is to do before its own scripts run.
   if (before) await page.evaluateOnNewDocument(before);
   if (stored !== undefined) {
