@@ -35,7 +35,8 @@ endif()
 # shared-library scan finds by itself, and what it cannot see: SDL2,
 # SDL2_mixer and fluidsynth, which the game loads when it first plays a
 # sound, the font the windows ask for and the soundfont the music plays
-# through. The portable archive's read-me names them all for apt.
+# through. The
+# portable archive's read-me names them all for apt.
 set(TOBREK_LINKED_PACKAGES libqt6widgets6 libqt6gui6 libqt6core6 libxcb1 libfontconfig1)
 set(TOBREK_UNSEEN_PACKAGES libsdl2-2.0-0 libsdl2-mixer-2.0-0 libfluidsynth3 fonts-ipafont-gothic timgm6mb-soundfont)
 

@@ -163,6 +163,7 @@ SdlMediaDevices::Beginning SdlMediaDevices::Begin(SdlOutput& output, Device& dev
   std::optional<std::uint32_t> endsBefore;
   bool unusable = false;
   if (device.music) {
+    if (device.bytes.empty()) return {};  // the file proved unusable
     if (SdlMusic* music = output.Music(); music != nullptr && (fromStart || !music->Resume(&device))) {
       endsBefore = music->Start(&device, device.bytes);
       unusable = !endsBefore;

@@ -2,7 +2,7 @@
 // MIDI music on fluidsynth, rendered into the mixer's music hook: the
 // bytes of a Standard MIDI File go to the synthesiser's own player, which
 // plays them once through a General MIDI soundfont with its reverb and
-// chorus, at full gain, as the mixer's own MIDI music did. Only the
+// chorus, as loud as the mixer's own MIDI music did. Only the
 // instruments a tune selects are read from the soundfont, and the
 // synthesiser keeps no more voices than our tunes need, so the music
 // costs far less memory.
@@ -17,6 +17,7 @@
 #include <optional>
 #include <vector>
 
+#include "game/sdl/fluid_synth.h"
 #include "game/sdl/sdl_library.h"
 #include "game/sdl/sdl_play_ends.h"
 
@@ -24,9 +25,6 @@ namespace game {
 
 class SdlMusic {
  public:
-  // Voices of the synthesiser: our tunes never sound more at once.
-  static constexpr int kVoices = 64;
-
   // A synthesiser for the open mixer, or nothing when fluidsynth, the
   // soundfont or the mixer's output format does not allow one.
   static std::unique_ptr<SdlMusic> Make(const SdlLibrary& sdl, PlayEnds& ends, const char* soundFont);
@@ -46,7 +44,8 @@ class SdlMusic {
   void Drop(const void* owner);
 
  private:
-  SdlMusic(const SdlLibrary& sdl, PlayEnds& ends) : sdl_(sdl), fluid_(*sdl.fluid), ends_(ends) {}
+  SdlMusic(const SdlLibrary& sdl, PlayEnds& ends, int frequency, const char* soundFont)
+      : sdl_(sdl), fluid_(*sdl.fluid), ends_(ends), synth_(fluid_, frequency, soundFont) {}
   // The mixer's audio thread fills `stream` with the next samples.
   static void Render(void* self, Uint8* stream, int length);
   void DropPlayer();
@@ -54,8 +53,7 @@ class SdlMusic {
   const SdlLibrary& sdl_;
   const FluidLibrary& fluid_;
   PlayEnds& ends_;
-  fluid_settings_t* settings_ = nullptr;
-  fluid_synth_t* synth_ = nullptr;
+  FluidSynth synth_;
 
   // Shared with the audio thread.
   std::mutex mutex_;

@@ -8,9 +8,10 @@ namespace game {
 
 namespace {
 
-// Posted by the first paint: what waits for the first frame runs once the
-// frame is out, on the message loop.
-constexpr UINT kFirstFrameShown = WM_APP + 1;
+// What waits for the first frame runs this long after the first paint: a
+// timer's tick comes only once the message queue is empty, and an idle
+// window's picture has reached the screen.
+constexpr int kAfterFirstPaint = USER_TIMER_MINIMUM;
 
 }  // namespace
 
@@ -21,6 +22,7 @@ GameWindow::GameWindow(GameServices services)
       command1_(*this, {}),
       timer1_(*this),
       timer2_(*this),
+      firstFrame_(*this),
       form_({.window = *this,
              .label1 = label1_,
              .label2 = label2_,
@@ -28,6 +30,11 @@ GameWindow::GameWindow(GameServices services)
              .timer1 = timer1_,
              .timer2 = timer2_},
             std::move(services)) {
+  firstFrame_.SetInterval(kAfterFirstPaint);
+  firstFrame_.OnTick([this] {
+    firstFrame_.SetEnabled(false);
+    form_.FirstFrameShown();
+  });
   form_.Load();
 }
 
@@ -56,15 +63,11 @@ LRESULT GameWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     }
     return 0;
   }
-  if (message == kFirstFrameShown) {
-    form_.FirstFrameShown();
-    return 0;
-  }
   if (message == WM_CLOSE) form_.Unload();
   const LRESULT result = SurfaceWindow::HandleMessage(message, wParam, lParam);
-  if (message == WM_PAINT && !firstFramePosted_) {
-    firstFramePosted_ = true;
-    PostMessageW(Handle(), kFirstFrameShown, 0, 0);
+  if (message == WM_PAINT && !painted_) {
+    painted_ = true;
+    firstFrame_.SetEnabled(true);
   }
   return result;
 }

@@ -27,8 +27,9 @@ class GameWindow : public tobrek::win32::SurfaceWindow {
   tobrek::win32::Win32PushButton command1_;
   tobrek::win32::Win32Timer timer1_;
   tobrek::win32::Win32Timer timer2_;
+  tobrek::win32::Win32Timer firstFrame_;  // once, after the first paint
   Form1 form_;
-  bool firstFramePosted_ = false;
+  bool painted_ = false;
 };
 
 }  // namespace game

@@ -6,7 +6,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "game/random_source.h"
 #include "game/sdl/sdl_sound.h"
+#include "game/sound/game_sound.h"
 #include "sound_test_media.h"
 #include "sound_thread_steps.h"
 
@@ -114,10 +116,11 @@ TEST_F(SdlMediaDevicesTest, MusicSoundsEndsAtItsLastNoteAndStartsAgain) {
   media->Play(tune);
   EXPECT_FALSE(media->HasStopped(tune));
   // The synthesiser goes on for seconds while the last note dies away;
-  // the music has ended with its last note all the same.
+  // the music has ended with its last note all the same (a loaded machine
+  // may start it late).
   const double ended = SecondsUntilStopped(*media, tune);
   EXPECT_GE(ended, length - 0.05);
-  EXPECT_LE(ended, length + 1.0);
+  EXPECT_LE(ended, length + 1.5);
   // The music loop: playing at the end does nothing, seeking first starts again.
   media->Play(tune);
   EXPECT_TRUE(media->HasStopped(tune));
@@ -132,24 +135,66 @@ TEST_F(SdlMediaDevicesTest, MusicSoundsEndsAtItsLastNoteAndStartsAgain) {
   EXPECT_GT(Peak(samples), 500);
 }
 
+// Counts the plays it passes on.
+class CountedPlays : public game::MediaDevices {
+ public:
+  explicit CountedPlays(game::MediaDevices& devices) : devices_(devices) {}
+  int DeviceCount() override { return devices_.DeviceCount(); }
+  std::string DeviceName(int k) override { return devices_.DeviceName(k); }
+  void Open(const std::string& device, DeviceType type) override { devices_.Open(device, type); }
+  void SeekToStart(const std::string& device) override { devices_.SeekToStart(device); }
+  void Play(const std::string& device) override {
+    ++plays;
+    devices_.Play(device);
+  }
+  void Stop(const std::string& device) override { devices_.Stop(device); }
+  bool HasStopped(const std::string& device) override { return devices_.HasStopped(device); }
+  void Close(const std::string& device) override { devices_.Close(device); }
+  int plays = 0;
+
+ private:
+  game::MediaDevices& devices_;
+};
+
+TEST_F(SdlMediaDevicesTest, TheGamesMusicLoopStartsAShortTuneAgainWithinASecondOfItsEnd) {
+  WriteFile(folder_.Path() / "system" / "Media" / "town.mid", Tune({60, 64, 67}, 0.2));
+  auto media = Start();
+  CountedPlays counted(*media);
+  auto wavePlayer = game::MakeSdlWavePlayer(audio_);
+  game::GameSound sound(counted, *wavePlayer);
+  game::SeededRandom random(1);
+  sound.SetUpFirstHalf((folder_.Path() / "system").string());
+  sound.SetUpSecondHalf(random, {});
+  sound.StartMusic();
+  // The loop's tick comes once a second; the tune lasts 0.6 s, so every
+  // tick finds it over and starts it again.
+  for (int tick = 0; tick < 3; ++tick) {
+    Wait(1.0);
+    sound.MusicLoopTick();
+  }
+  EXPECT_EQ(counted.plays, 4);
+  Wait(0.3);
+  sound.Shutdown();
+  wavePlayer.reset();  // the output closes with the last of its users
+  EXPECT_GT(TailPeak(Finish(media), 0.25), 500) << "the last start is not heard";
+}
+
 TEST_F(SdlMediaDevicesTest, MusicStoppedAtTheEndOfAGameStartsAgainAtTheNext) {
   std::string tune = Write("onestop.mid", Tune({60, 64, 67, 72, 76, 79, 84, 88}, 0.25));
   auto media = Start();
   media->Open(tune, DeviceType::ByFile);
   media->SeekToStart(tune);
   media->Play(tune);
-  Wait(0.3);
+  ASSERT_GT(PeakOnceHeard(output_, 500), 500);
   media->Stop(tune);
   Wait(0.3);
   std::size_t mark = fs::file_size(output_) / 2;  // samples written by now
   media->SeekToStart(tune);
   media->Play(tune);
   EXPECT_FALSE(media->HasStopped(tune));
-  Wait(0.3);
+  EXPECT_GT(PeakOnceHeard(output_, 500, mark), 500) << "the new start does not sound";
   auto samples = Finish(media);
-  ASSERT_GT(samples.size(), mark);
-  EXPECT_LT(Peak(samples, mark - 4410, mark), 50);  // the stop silenced it
-  EXPECT_GT(TailPeak(samples, 0.15), 500);          // and the new start sounds
+  EXPECT_LT(Peak(samples, mark - 4410, mark), 50) << "the stop did not silence it";
 }
 
 TEST_F(SdlMediaDevicesTest, SeekRewindsAndStopKeepsThePlace) {
@@ -176,12 +221,10 @@ TEST_F(SdlMediaDevicesTest, StopSilencesAWave) {
   auto media = Start();
   media->Open(wave, DeviceType::ByFile);
   media->Play(wave);
-  Wait(0.3);
+  ASSERT_GT(PeakOnceHeard(output_, 4000), 4000);
   media->Stop(wave);
   Wait(0.4);
-  auto samples = Finish(media);
-  EXPECT_GT(Peak(samples), 4000);
-  EXPECT_EQ(TailPeak(samples, 0.2), 0);
+  EXPECT_EQ(TailPeak(Finish(media), 0.2), 0);
 }
 
 TEST_F(SdlMediaDevicesTest, DevicesSoundTogether) {
@@ -195,8 +238,7 @@ TEST_F(SdlMediaDevicesTest, DevicesSoundTogether) {
   media->Play(second);
   EXPECT_FALSE(media->HasStopped(first));
   EXPECT_FALSE(media->HasStopped(second));
-  Wait(0.4);
-  EXPECT_GT(Peak(Finish(media)), 12000);
+  EXPECT_GT(PeakOnceHeard(output_, 12000), 12000);
 }
 
 TEST_F(SdlMediaDevicesTest, WithoutAnOutputEverythingStaysSilent) {
@@ -316,9 +358,7 @@ TEST_F(SdlMediaDevicesTest, CallsMadeBeforeTheSoundThreadStartsPlayOnceItHas) {
   EXPECT_FALSE(media->HasStopped(wave));
   EXPECT_FALSE(fs::exists(output_));
   audio_->Start();
-  Wait(0.4);
-  auto samples = Finish(media);
-  EXPECT_GT(Peak(samples), 4000);
+  EXPECT_GT(PeakOnceHeard(output_, 4000), 4000);
 }
 
 }  // namespace

@@ -5,12 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "common/settings_file.h"
-#include "common/win32/message_loop.h"
 #include "common/win32/wide_text.h"
 #include "support/fake_media_devices.h"
 #include "support/fake_wave_player.h"
@@ -70,6 +70,16 @@ class GameWindowTest : public ::testing::Test {
     wchar_t text[64] = {};
     GetWindowTextW(window->Handle(), text, 64);
     return tobrek::win32::Utf8FromWide(text);
+  }
+  // Runs the window's own messages, its timers' ticks among them, until
+  // `done` or for `milliseconds` at the most. (A closed window leaves a quit
+  // message behind, which would keep the ticks from coming.)
+  void RunWindowMessages(const std::function<bool()>& done, int milliseconds = 2000) const {
+    for (int waited = 0; waited < milliseconds && !done(); waited += 10) {
+      MSG message;
+      while (PeekMessageW(&message, window->Handle(), 0, 0, PM_REMOVE)) DispatchMessageW(&message);
+      if (!done()) Sleep(10);
+    }
   }
   int State(int row, int column) const { return window->Form().CurrentBoard().CellState(row, column); }
 
@@ -205,16 +215,16 @@ TEST_F(GameWindowTest, TheMediaDevicesOpenOnceTheFirstFrameIsOut) {
   EXPECT_TRUE(log.empty()) << log.front();
   window->Show();
   EXPECT_TRUE(log.empty()) << "opened during the paint: " << log.front();
-  tobrek::win32::DispatchPendingMessages();
+  RunWindowMessages([&] { return !log.empty(); });
   // In their usual order, and the music that waited for them after them.
   const std::string m = tobrek::win32::Utf8FromWide((folder_.Path() / L"Media").native()) + "\\";
   const auto open = [](const std::string& device) { return tobrek::testing::FakeMediaDevices::OpenEntry(device); };
   EXPECT_EQ(log, (std::vector<std::string>{"DeviceCount", open(""), open(m + "ir_end.wav"), open(m + "Ir_begin.wav"),
                                            open(m + "tada.wav"), "SeekToStart ", "Play "}));
   log.clear();
-  tobrek::win32::DispatchPendingMessages();
-  SendMessageW(window->Handle(), WM_PAINT, 0, 0);
-  tobrek::win32::DispatchPendingMessages();
+  InvalidateRect(window->Handle(), nullptr, FALSE);
+  UpdateWindow(window->Handle());
+  RunWindowMessages([] { return false; }, 100);
   EXPECT_TRUE(log.empty()) << "opened again: " << log.front();
 }
 
