@@ -36,10 +36,10 @@ target_link_libraries(tobrek_common PUBLIC ole32 uuid shell32 advapi32)
 # surface, fonts and the standard controls.
 set(win32_layer_sources
   surface_window.cpp window_dpi.cpp message_loop.cpp gdi_surface.cpp gdi_font.cpp win32_control.cpp win32_controls.cpp
-  win32_scroll_bar.cpp win32_option_button.cpp win32_timer.cpp this_program.cpp)
+  win32_scroll_bar.cpp win32_option_button.cpp win32_timer.cpp this_program.cpp accessible_name.cpp)
 list(TRANSFORM win32_layer_sources PREPEND ${CMAKE_SOURCE_DIR}/common/win32/)
 add_library(tobrek_win32 STATIC ${win32_layer_sources})
-target_link_libraries(tobrek_win32 PUBLIC tobrek_common gdi32 user32 msimg32)
+target_link_libraries(tobrek_win32 PUBLIC tobrek_common gdi32 user32 msimg32 comctl32 oleacc oleaut32)
 
 # A Windows program: wWinMain entry, no console.
 function(tobrek_windows_program target)

@@ -1,6 +1,5 @@
 #include "common/qt/qimage_surface.h"
 
-#include <QFontMetrics>
 #include <QPainter>
 #include <QPen>
 #include <algorithm>
@@ -8,6 +7,7 @@
 
 #include "common/gdi_shapes.h"
 #include "common/qt/fonts.h"
+#include "common/qt/simulated_bold.h"
 
 namespace tobrek::qt {
 
@@ -103,20 +103,10 @@ void QImageSurface::PaintSpans(const std::vector<Span>& spans, Rgb colour) {
 }
 
 void QImageSurface::DrawText(Point at, const std::string& text, const TextFont& font, Rgb colour) {
-  const QFont qfont = ToQFont(font);
-  const QString qtext = QString::fromStdString(text);
   QPainter painter(&image_);
-  painter.setFont(qfont);
   painter.setPen(ToQColor(colour));
-  const QRect layout(at.x, at.y, Width() + 4096, Height() + 4096);
-  constexpr int kFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine;
-  QRect drawn;
-  painter.drawText(layout, kFlags, qtext, &drawn);
-  // The ink can reach past the text's box (a bold glyph's overhang).
-  const QFontMetrics metrics(qfont);
-  const QRect ink = metrics.boundingRect(qtext).translated(at.x, at.y + metrics.ascent());
-  const QRect both = drawn.united(ink).adjusted(-1, -1, 1, 1);
-  MarkChanged({both.left(), both.top(), both.right() + 1, both.bottom() + 1});
+  const QRect touched = GdiText(ToQFont(font)).Draw(painter, QPoint(at.x, at.y), QString::fromStdString(text));
+  MarkChanged({touched.left(), touched.top(), touched.right() + 1, touched.bottom() + 1});
 }
 
 void QImageSurface::CopyFrom(const DrawingSurface& source, Box from, Point to) {

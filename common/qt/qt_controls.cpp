@@ -2,8 +2,11 @@
 
 #include <QButtonGroup>
 #include <QKeyEvent>
+#include <QPainter>
 
 #include "common/qt/fonts.h"
+#include "common/qt/qimage_surface.h"
+#include "common/qt/simulated_bold.h"
 
 namespace tobrek::qt {
 
@@ -60,11 +63,28 @@ void QtTextBox::SetUpAsValueBox(const TextFont& font) {
   setFont(ToQFont(font));
   setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   setEnabled(false);
-  // The values are what the window is about: disabled, yet in the normal
-  // text colour.
-  QPalette colours = palette();
-  colours.setColor(QPalette::Disabled, QPalette::Text, colours.color(QPalette::Active, QPalette::Text));
-  setPalette(colours);
+}
+
+void QtTextBox::paintEvent(QPaintEvent* event) {
+  if (isEnabled()) {
+    QLineEdit::paintEvent(event);
+    return;
+  }
+  QPainter painter(this);
+  const QPalette& colours = palette();
+  const QColor face = colours.color(QPalette::Window);
+  painter.fillRect(rect(), face);
+  painter.setPen(colours.color(QPalette::Dark));
+  painter.drawRect(rect().adjusted(0, 0, -1, -1));
+  const Rgb grey =
+      LegibleGreyText(FromQRgb(colours.color(QPalette::Disabled, QPalette::Text).rgb()), FromQRgb(face.rgb()));
+  painter.setPen(ToQColor(grey));
+  // Where the classic box shows its value: its ink one pixel in from the
+  // right of the frame's inside, as GDI's bold glyphs fall.
+  const GdiText look(font());
+  const QString value = text();
+  painter.setClipRect(rect().adjusted(1, 1, -1, -1));
+  look.Draw(painter, QPoint(width() - 2 - look.Advance(value), 2), value);
 }
 
 QtScrollBar::QtScrollBar(QWidget* parent) : QScrollBar(Qt::Vertical, parent) {

@@ -45,6 +45,12 @@ class QtTextBox : public QLineEdit, public TextBox {
   std::string Text() const override { return text().toStdString(); }
   void SetGeometry(Box box) override { setGeometry(box.left, box.top, box.Width(), box.Height()); }
   void SetUpAsValueBox(const TextFont& font) override;
+  void SetAccessibleName(const std::string& name) override { setAccessibleName(QString::fromStdString(name)); }
+
+ protected:
+  // A value box is drawn as the classic disabled box: a one-pixel frame,
+  // the face, the value at the right in legible grey, bold as GDI makes it.
+  void paintEvent(QPaintEvent* event) override;
 };
 
 class QtScrollBar : public QScrollBar, public ScrollBar {
@@ -60,6 +66,7 @@ class QtScrollBar : public QScrollBar, public ScrollBar {
   int Maximum() const override { return maximum(); }
   int Value() const override { return value(); }
   void OnChange(std::function<void(int value)> handler) override;
+  void SetAccessibleName(const std::string& name) override { setAccessibleName(QString::fromStdString(name)); }
 };
 
 class QtOptionButton : public QRadioButton, public OptionButton {

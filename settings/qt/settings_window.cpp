@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <utility>
 
+#include "common/qt/classic_style.h"
 #include "settings/settings_layout.h"
 
 namespace settings {
@@ -72,6 +73,7 @@ SettingsWindow::SettingsWindow(SettingsServices services, MessageSink* messages,
             std::move(services)) {
   PlaceControls();
   SetTabOrder();
+  tobrek::qt::UseClassicStyle(*this);
   // The largest board that fits allows for the frame from the start.
   LearnFrame();
   form_.Load();
@@ -93,6 +95,7 @@ void SettingsWindow::PlaceControls() {
   // program's default font.
   for (const auto& [widget, box] : places) widget->setGeometry(box.left, box.top, box.Width(), box.Height());
 
+  Frame1->setAccessibleName(Caption(layout::kFrame1Name));
   mineGroup_->addButton(Option1);
   mineGroup_->addButton(Option2);
   styleGroup_->addButton(Option3);

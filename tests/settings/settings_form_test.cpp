@@ -89,6 +89,22 @@ TEST_F(SettingsFormTest, CaptionsAreDrawnAtTheirPlacesInTheWindowFont) {
   }
 }
 
+// A screen reader names each bar and box after the caption beside them;
+// the mine value's follows the layout.
+TEST_F(SettingsFormTest, BarsAndBoxesAreNamedByTheirCaptions) {
+  Open();
+  const char* names[] = {"横のマスの数", "縦のマスの数", "ヒント", "制限時間(秒)", "爆弾の出現率"};
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_EQ(bar[i].accessibleName, names[i]) << i;
+    EXPECT_EQ(text[i].accessibleName, names[i]) << i;
+  }
+  option2.TurnOn();
+  EXPECT_EQ(bar[4].accessibleName, "爆弾の数");
+  EXPECT_EQ(text[4].accessibleName, "爆弾の数");
+  option1.TurnOn();
+  EXPECT_EQ(text[4].accessibleName, "爆弾の出現率");
+}
+
 TEST_F(SettingsFormTest, TheFrameOnceKnownLowersTheLargestBoardAndMovesTheValueIntoRange) {
   tobrek::SettingsRecord stored;
   stored.width = 58;  // (1920 - 64) / 32: fits only while the frame counts as nothing

@@ -88,9 +88,11 @@ test('a release already queued at a loss runs inside it, and the new board keeps
     at(3, 1, 5, 5);
     at(3, 1, 2, 2);
   });
-  await titleBecomes(page, 'ゲームスタート');
-  assert.deepEqual(await cellPixels(page, 5, 5), covered, 'the new board is covered');
+  // The new board starts its music again.
+  await page.waitForFunction(() => window.started.length >= 2 && Tobrek.events.length === 0, {timeout: 5000});
   await new Promise((resolve) => setTimeout(resolve, 300));
+  assert.equal(await page.title(), 'ゲームスタート');
+  assert.deepEqual(await cellPixels(page, 5, 5), covered, 'the new board is covered');
   const started = await page.evaluate(() => window.started);
   assert.ok(started.length >= 2 && started.every((length) => length > 5),
             `only music started, the new board's too, and no explosion: ${started}`);

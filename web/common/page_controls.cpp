@@ -114,7 +114,6 @@ void PageOptionButton::TurnOn() {
     if (other != this) other->Mark(false);
   Mark(true);
   if (turnedOn_) turnedOn_();
-  if (afterTurnedOn_) afterTurnedOn_();
 }
 
 void PageOptionButton::Mark(bool on) {

@@ -79,6 +79,7 @@ class PageTextBox final : public TextBox, public PageElement {
   std::string Text() const override { return text_; }
   void SetGeometry(Box box) override { Place(box); }
   void SetUpAsValueBox(const TextFont& font) override { Font(font); }
+  void SetAccessibleName(const std::string& name) override { Name(name); }
 
  private:
   std::string text_;
@@ -95,6 +96,7 @@ class PageScrollBar final : public ScrollBar, public PageElement {
   int Maximum() const override { return maximum_; }
   int Value() const override { return value_; }
   void OnChange(std::function<void(int value)> handler) override { change_ = std::move(handler); }
+  void SetAccessibleName(const std::string& name) override { Name(name); }
 
  protected:
   // The user's arrow, trough and key presses.
@@ -131,8 +133,6 @@ class PageOptionButton final : public OptionButton, public PageElement {
   bool IsOn() const override { return on_; }
   void SetFont(const TextFont& font) override { Font(font); }
   void OnTurnedOn(std::function<void()> handler) override { turnedOn_ = std::move(handler); }
-  // The window's own work once the program's handler has run.
-  void AfterTurnedOn(std::function<void()> work) { afterTurnedOn_ = std::move(work); }
 
  protected:
   void Handle(const PageEvent& event) override;
@@ -143,7 +143,6 @@ class PageOptionButton final : public OptionButton, public PageElement {
   PageOptionGroup& group_;
   bool on_ = false;
   std::function<void()> turnedOn_;
-  std::function<void()> afterTurnedOn_;
 };
 
 class PageCheckBox final : public CheckBox, public PageElement {

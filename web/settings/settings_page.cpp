@@ -7,16 +7,6 @@
 
 namespace settings {
 
-namespace {
-
-// The captions drawn beside the bars, which name the bar and its box.
-constexpr char kWidthCaption[] = "横のマスの数";
-constexpr char kHeightCaption[] = "縦のマスの数";
-constexpr char kHintCaption[] = "ヒント";
-constexpr char kTimeCaption[] = "制限時間(秒)";
-
-}  // namespace
-
 SettingsPage::SettingsPage(SettingsServices services)
     : window_(Form1::kClientWidth, Form1::kClientHeight, tobrek::web::kPageColours.face),
       text1_(window_),
@@ -73,24 +63,13 @@ SettingsPage::SettingsPage(SettingsServices services)
       {&command2_, layout::kCommand2}};
   for (const auto& [element, box] : places) element->Place(box);
 
-  const std::pair<const char*, const tobrek::web::PageElement*> names[] = {
-      {kWidthCaption, &text1_}, {kWidthCaption, &vscroll1_}, {kHeightCaption, &text2_}, {kHeightCaption, &vscroll2_},
-      {kHintCaption, &text3_},  {kHintCaption, &vscroll3_},  {kTimeCaption, &text4_},   {kTimeCaption, &vscroll4_},
-  };
-  for (const auto& [name, element] : names) element->Name(name);
-  option1_.AfterTurnedOn([this] { NameMineValue(); });
-  option2_.AfterTurnedOn([this] { NameMineValue(); });
+  // The core names the bars and boxes by their captions; the frame
+  // without a caption is called by its two choices.
+  frame1_.Name(layout::kFrame1Name);
 
   form_.Load();
   window_.Refresh();
   vscroll1_.Focus();
-}
-
-void SettingsPage::NameMineValue() {
-  // The mine value is named by the caption its layout draws above it.
-  const char* name = option1_.IsOn() ? layout::kOption1Caption : layout::kOption2Caption;
-  text5_.Name(name);
-  vscroll5_.Name(name);
 }
 
 }  // namespace settings

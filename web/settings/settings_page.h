@@ -1,8 +1,7 @@
 #pragma once
 // 設定's window in the page: the page window with its bars, value boxes,
 // frames, options, check boxes and buttons as page elements, made in the
-// order the keyboard's Tab visits them, each named for screen readers by
-// the caption beside it.
+// order the keyboard's Tab visits them.
 #include "settings/settings_form.h"
 #include "web/common/page_controls.h"
 #include "web/common/page_window.h"
@@ -17,8 +16,6 @@ class SettingsPage {
   tobrek::web::PageWindow& Window() { return window_; }
 
  private:
-  void NameMineValue();
-
   tobrek::web::PageWindow window_;
   tobrek::web::PageTextBox text1_;
   tobrek::web::PageTextBox text2_;

@@ -1,4 +1,5 @@
 // The hint button in both modes, and the countdown with its time-out.
+#include <QAccessible>
 #include <QTimer>
 
 #include "game_window_fixture.h"
@@ -58,6 +59,22 @@ TEST_F(GameWindowTest, ThePeekBlendsTheMinesThenRestoresEveryLook) {
   EXPECT_EQ(State(1, 1), kFlagged);
   EXPECT_EQ(State(1, 3), kQuestioned);
   EXPECT_EQ(State(2, 2), kCovered);
+}
+
+// A screen reader hears the board as the window under its title, which
+// tells how the game stands, and the hint button by its caption.
+TEST_F(GameWindowTest, ScreenReadersHearTheBoardByItsTitleAndTheHintByItsCaption) {
+  OpenBoard(4, 1, {{1, 1}}, WithHints(3));
+  QAccessibleInterface* board = QAccessible::queryAccessibleInterface(window.get());
+  ASSERT_NE(board, nullptr);
+  EXPECT_EQ(board->role(), QAccessible::Window);
+  EXPECT_EQ(board->text(QAccessible::Name), QStringLiteral("ゲームスタート"));
+  QAccessibleInterface* hint = QAccessible::queryAccessibleInterface(&probe->Command1());
+  ASSERT_NE(hint, nullptr);
+  EXPECT_EQ(hint->text(QAccessible::Name), QStringLiteral("ヒント 3"));
+  Click(Qt::LeftButton, 1, 1);  // the mine
+  EXPECT_EQ(board->text(QAccessible::Name), window->windowTitle());
+  EXPECT_NE(window->windowTitle(), QStringLiteral("ゲームスタート"));
 }
 
 TEST_F(GameWindowTest, CountHintsUncoverRandomSafeCellsUntilSpent) {
