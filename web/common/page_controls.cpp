@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "web/common/page_palette.h"
+
 // clang-format off
 EM_JS(void, tobrek_make_control, (const char* kind, int number, int parent, const char* caption), {
   Tobrek.makeControl(UTF8ToString(kind), number, parent, UTF8ToString(caption));
@@ -25,6 +27,9 @@ EM_JS(void, tobrek_set_scroll, (int number, int minimum, int maximum, int value)
 EM_JS(void, tobrek_set_checked, (int number, int checked), { Tobrek.setChecked(number, checked != 0); });
 EM_JS(int, tobrek_is_checked, (int number), { return Tobrek.isChecked(number) ? 1 : 0; });
 EM_JS(void, tobrek_focus_control, (int number), { Tobrek.focus(number); });
+EM_JS(void, tobrek_set_text_colour, (int number, int red, int green, int blue), {
+  Tobrek.setTextColour(number, red, green, blue);
+});
 EM_JS(void, tobrek_set_group, (int number, int group), { Tobrek.setGroup(number, group); });
 // clang-format on
 
@@ -51,6 +56,10 @@ void PageElement::Name(const std::string& name) const { tobrek_set_name(number_,
 
 void PageElement::Focus() const { tobrek_focus_control(number_); }
 
+void PageElement::TextColour(Rgb colour) const {
+  tobrek_set_text_colour(number_, colour.red, colour.green, colour.blue);
+}
+
 PageFrame::PageFrame(PageWindow& window, Box box, const std::string& caption)
     : PageElement(window, "frame", 0, caption) {
   Place(box);
@@ -60,6 +69,11 @@ PagePushButton::PagePushButton(PageWindow& window) : PageElement(window, "button
 
 void PagePushButton::Handle(const PageEvent& event) {
   if (event.kind == PageEventKind::Click && click_) click_();
+}
+
+void PageTextBox::SetUpAsValueBox(const TextFont& font) {
+  Font(font);
+  TextColour(LegibleGreyText(kPageColours.shadow, kPageColours.face));
 }
 
 void PageTextBox::SetText(const std::string& text) {

@@ -33,6 +33,7 @@ class PageElement {
   // What a screen reader calls the control; its caption when it has one.
   void Name(const std::string& name) const;
   void Focus() const;
+  void TextColour(Rgb colour) const;
 
  protected:
   // The page's events for this control, while its window is enabled.
@@ -78,7 +79,9 @@ class PageTextBox final : public TextBox, public PageElement {
   void SetText(const std::string& text) override;
   std::string Text() const override { return text_; }
   void SetGeometry(Box box) override { Place(box); }
-  void SetUpAsValueBox(const TextFont& font) override { Font(font); }
+  // A disabled box: the platform's grey text, as legible as the core
+  // wants it on the box's face.
+  void SetUpAsValueBox(const TextFont& font) override;
   void SetAccessibleName(const std::string& name) override { Name(name); }
 
  private:

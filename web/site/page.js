@@ -302,6 +302,12 @@ const Tobrek = (() => {
 
   const fontOf = (face, pixelSize, bold) => `${bold ? 'bold ' : ''}${pixelSize}px "${face}"`;
 
+  function setTextColour(number, red, green, blue) {
+    const style = controls.get(number).element.style;
+    style.color = `rgb(${red}, ${green}, ${blue})`;
+    style.webkitTextFillColor = style.color;
+  }
+
   function setName(number, name) { controls.get(number).element.setAttribute('aria-label', name); }
 
   function setScroll(number, minimum, maximum, value) {
@@ -442,7 +448,7 @@ const Tobrek = (() => {
   return {
     events, showPixels, setTitle, setClientSize, setWindowEnabled, closeWindow,
     openAfterClose: (page) => { pageAfterClose = page; },
-    makeControl, place, show, setCaption, setFont, setName, setScroll, setChecked, isChecked, setGroup, focus,
+    makeControl, place, show, setCaption, setFont, setTextColour, setName, setScroll, setChecked, isChecked, setGroup, focus,
     paintText, yieldToPage, wait, storageUsable, storageRead, storageWrite, hasStoredItem, prepareProgram,
   };
 })();
