@@ -99,6 +99,18 @@ test('a release already queued at a loss runs inside it, and the new board keeps
   await page.close();
 });
 
+test('the countdown runs out one second after the board shows: every mine explodes', async () => {
+  const page = await openProgram(site, 'index.html', {stored: storedForm(['9', '9', '0', '1', '1/1', '1', '1', '1'])});
+  const labels = () => page.$$eval('.label', (all) => all.map((label) => label.textContent));
+  assert.deepEqual(await labels(), ['爆弾の出現率 1/1', '時間 001/001']);
+  await titleBecomes(page, 'ゲームオーバー');
+  assert.deepEqual(await labels(), ['爆弾の出現率 1/1', '時間 000/001']);
+  for (const [row, column] of [[1, 1], [5, 5], [9, 9]]) {
+    assert.deepEqual(await clientPixel(page, 32 * column + 3, 32 * row + 3), [255, 0, 0], `(${row}, ${column})`);
+  }
+  await page.close();
+});
+
 test('a right click cycles a flag, a question mark and nothing', async () => {
   // No mines: every mark is on a safe cell.
   const page = await openProgram(site, 'index.html', {stored: storedForm(['9', '9', '0', '0', '0', '1', '1', '0'])});
