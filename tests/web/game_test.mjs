@@ -4,8 +4,8 @@ import assert from 'node:assert/strict';
 import {after, before, test} from 'node:test';
 
 import {linuxGamePixels} from './linux_game.mjs';
-import {cellChanges, cellPixels, clickCell, clientPixel, clientPixels, openProgram, pagePoint, startSite,
-        storedForm, titleBecomes} from './site.mjs';
+import {cellChanges, cellPixels, clickCell, clientPixel, clientPixels, openProgram, pagePoint, pixelBecomes,
+        startSite, storedForm, titleBecomes} from './site.mjs';
 
 let site;
 before(async () => { site = await startSite(); });
@@ -53,7 +53,7 @@ test('an all-mine 9 x 9 board is lost on one click, the mine exploded in red', a
   await titleBecomes(page, 'ゲームオーバー');
   assert.equal(await page.$eval('#client', (canvas) => canvas.getAttribute('aria-label')), 'ゲームオーバー',
                'the board is named by the title');
-  assert.deepEqual(await clientPixel(page, 32 * 5 + 3, 32 * 5 + 3), [255, 0, 0], 'the exploded tile\'s red square');
+  await pixelBecomes(page, 32 * 5 + 3, 32 * 5 + 3, [255, 0, 0]);
   assert.deepEqual(await clientPixel(page, 32 * 5 + 16, 32 * 5 + 20), [0, 0, 0], 'its mine');
   // Every other mine shows plainly: no red on it.
   assert.deepEqual(await clientPixel(page, 32 * 1 + 16, 32 * 1 + 20), [0, 0, 0]);
@@ -105,7 +105,8 @@ test('the countdown runs out one second after the board shows: every mine explod
   assert.deepEqual(await labels(), ['爆弾の出現率 1/1', '時間 001/001']);
   await titleBecomes(page, 'ゲームオーバー');
   assert.deepEqual(await labels(), ['爆弾の出現率 1/1', '時間 000/001']);
-  for (const [row, column] of [[1, 1], [5, 5], [9, 9]]) {
+  await pixelBecomes(page, 32 * 9 + 3, 32 * 9 + 3, [255, 0, 0]);
+  for (const [row, column] of [[1, 1], [5, 5]]) {
     assert.deepEqual(await clientPixel(page, 32 * column + 3, 32 * row + 3), [255, 0, 0], `(${row}, ${column})`);
   }
   await page.close();
@@ -152,7 +153,7 @@ test('on a touch screen a tap uncovers and a press held half a second flags', as
   const other = await pagePoint(page, 32 * 8 + 16, 32 * 8 + 16);
   await page.touchscreen.tap(other.x, other.y);
   await titleBecomes(page, 'ゲームオーバー');
-  assert.deepEqual(await clientPixel(page, 32 * 8 + 3, 32 * 8 + 3), [255, 0, 0], 'the tapped mine exploded');
+  await pixelBecomes(page, 32 * 8 + 3, 32 * 8 + 3, [255, 0, 0]);
   assert.deepEqual(await cellPixels(page, 6, 2), flag, 'the flag stays');
   await page.close();
 });

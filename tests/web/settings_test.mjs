@@ -106,6 +106,7 @@ test('every control is named by its caption', async () => {
   await page.keyboard.press('Tab');
   await page.keyboard.press('Tab');
   await page.keyboard.press('ArrowDown');
+  await page.waitForSelector('input.value-box[aria-label="爆弾の数"]', {timeout: 5000});
   assert.equal(await valueOf(page, '爆弾の数'), '10');
   await page.close();
 });

@@ -94,6 +94,15 @@ export async function clientPixel(page, x, y) {
   return [...(await clientPixels(page, {left: x, top: y, width: 1, height: 1}))];
 }
 
+// Waits until client pixel (x, y) is [r, g, b]: a handler that lets the
+// page run shows what it drew only at its end.
+export async function pixelBecomes(page, x, y, rgb) {
+  await page.waitForFunction((px, py, [r, g, b]) => {
+    const data = document.getElementById('client').getContext('2d').getImageData(px, py, 1, 1).data;
+    return data[0] === r && data[1] === g && data[2] === b;
+  }, {timeout: 5000}, x, y, rgb);
+}
+
 // Where a client pixel is on the page, for the mouse.
 export async function pagePoint(page, x, y) {
   const box = await page.$eval('#client', (canvas) => {
