@@ -8,6 +8,7 @@
 #include "common/settings_file.h"
 #include "support/fake_media_control.h"
 #include "support/fake_wave_player.h"
+#include "support/game_form_probe.h"
 #include "support/recording_window.h"
 #include "support/scripted_random.h"
 #include "support/temporary_folder.h"
@@ -104,7 +105,7 @@ TEST_F(GameFormTest, AClickFloodDuringALossNeverNestsOneLossInAnother) {
   EXPECT_EQ(window.Pending(), 0u) << "every queued click ran";
   EXPECT_EQ(window.deepest, 1) << "a loss inside the event processing of another processes no events itself";
   EXPECT_EQ(window.Title(), "ゲームオーバー");
-  EXPECT_EQ(game.CurrentBoard().CellState(1, 2), kUncovered) << "the last loss is on the board";
+  EXPECT_EQ(Form1Probe(game).CurrentBoard().CellState(1, 2), kUncovered) << "the last loss is on the board";
 }
 
 TEST_F(GameFormTest, ALossDrawsTheMinesAndTheWrongFlagsOnly) {

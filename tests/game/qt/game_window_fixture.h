@@ -21,30 +21,11 @@
 #include "game/qt/game_window.h"
 #include "support/fake_media_control.h"
 #include "support/fake_wave_player.h"
+#include "support/game_form_probe.h"
 #include "support/scripted_random.h"
 #include "support/temporary_folder.h"
 
 namespace game {
-
-// Reaches the game's private state for the tests.
-class Form1Probe {
- public:
-  explicit Form1Probe(Form1& form) : f(form) {}
-  int GameOver() const { return f.GameOver; }
-  int HintsLeft() const { return f.HintsLeft; }
-  int TimeLeft() const { return f.TimeLeft; }
-  int PressedCol() const { return f.PressedCol; }
-  int PressedRow() const { return f.PressedRow; }
-  int MineRate() const { return f.MineRate; }
-  int MineCount() const { return f.MineCount; }
-  int SoundOff() const { return f.SoundOff; }
-  const TileSheet& Sheet() const { return *f.Picture1; }
-  const Board& CurrentBoard() const { return f.board_; }
-  const GameSound& Sound() const { return f.sound_; }
-
- private:
-  Form1& f;
-};
 
 // The window's controls as the user sees them, and the game's state.
 struct GameProbe : Form1Probe {
@@ -119,7 +100,7 @@ class GameWindowTest : public testing::Test {
 
   // Deals the next board (after a finished game) with mines exactly here.
   void QueueNextBoard(const std::vector<Cell>& mines) {
-    for (double draw : DrawsLaying(window->Form().MassX, window->Form().MassY, mines)) random.Push(draw);
+    for (double draw : DrawsLaying(probe->MassX(), probe->MassY(), mines)) random.Push(draw);
   }
 
   static QPoint CentreOf(int row, int column) { return {32 * column + 16, 32 * row + 16}; }
