@@ -30,10 +30,33 @@ if(NOT changelog_head MATCHES "^tobrek \\(${PROJECT_VERSION}-${TOBREK_DEBIAN_REV
                       "and a <release> at the top of the metainfo's releases.")
 endif()
 
+# What the programs need of a Debian system beyond its base (libc6,
+# libstdc++6, libgcc-s1): the libraries they link, which the package's
+# shared-library scan finds by itself, and what it cannot see: SDL2 and
+# SDL2_mixer, which the game loads when it first plays a sound, the font
+# the windows ask for and the soundfont the music plays through. The
+# portable archive's read-me names them all for apt.
+set(TOBREK_LINKED_PACKAGES libqt6widgets6 libqt6gui6 libqt6core6 libxcb1 libfontconfig1)
+set(TOBREK_UNSEEN_PACKAGES libsdl2-2.0-0 libsdl2-mixer-2.0-0 fonts-ipafont-gothic timgm6mb-soundfont)
+
 # --- The program folder
 
+# Folders made by the install are the same for every umask, so that a
+# package made from it is too.
+set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
+                                                WORLD_READ WORLD_EXECUTE)
 set(program_folder lib/tobrek)
 install(TARGETS tobrek_game_program tobrek_settings_program RUNTIME DESTINATION ${program_folder}/bin)
+# A stripped install (a package's) also drops the names of the compilers
+# that made the programs, as Debian's own packages do.
+foreach(target tobrek_game_program tobrek_settings_program)
+  get_target_property(program ${target} OUTPUT_NAME)
+  install(CODE "if(CMAKE_INSTALL_DO_STRIP)
+  execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment
+                          \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${program_folder}/bin/${program}\"
+                  COMMAND_ERROR_IS_FATAL ANY)
+endif()")
+endforeach()
 install(FILES ${media_files} DESTINATION ${program_folder}/share/tobrek/Media)
 install(FILES ${TOBREK_DATA_DIR}/icons/tobrek.png ${TOBREK_DATA_DIR}/icons/settings.png
         DESTINATION ${program_folder}/share/tobrek/icons)
@@ -83,6 +106,11 @@ add_custom_target(tobrek_documents ALL DEPENDS ${compressed_outputs})
 install(FILES ${desktop_build_dir}/tobrek.6.gz ${desktop_build_dir}/tobrek-settings.6.gz DESTINATION share/man/man6)
 install(FILES ${desktop_source_dir}/copyright ${desktop_build_dir}/changelog.Debian.gz DESTINATION share/doc/tobrek)
 
+# The portable archive's read-me (scripts/package puts it at the top of the
+# program folder it packs).
+string(JOIN " " TOBREK_PORTABLE_NEEDS ${TOBREK_LINKED_PACKAGES} ${TOBREK_UNSEEN_PACKAGES})
+configure_file(${CMAKE_SOURCE_DIR}/resources/readme/linux.txt ${desktop_build_dir}/README.txt @ONLY)
+
 # Everything the install takes, for a build that makes only what it packs.
 add_custom_target(tobrek_installable DEPENDS tobrek_game_program tobrek_settings_program tobrek_media tobrek_icons
                                              tobrek_documents)
@@ -114,10 +142,7 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://tobrek.github.io/)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The font the windows ask for and the soundfont the music plays through.
-# The game loads SDL2 and SDL2_mixer itself when it first plays a sound, so
-# the shared-library scan cannot see them: they are named here.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-gothic, timgm6mb-soundfont, libsdl2-2.0-0, libsdl2-mixer-2.0-0")
+string(JOIN ", " CPACK_DEBIAN_PACKAGE_DEPENDS ${TOBREK_UNSEEN_PACKAGES})
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION TRUE)
 
 # CPack finds the programs for dpkg-shlibdeps by reading `file` in the C
@@ -145,12 +170,3 @@ endif()
 ]])
 set(CPACK_PRE_BUILD_SCRIPTS ${desktop_build_dir}/debian_games_folder.cmake)
 include(CPack)
-
-# --- Checks of the desktop files by the desktop's own validators
-
-add_test(NAME desktop.menu_entries COMMAND desktop-file-validate ${desktop_source_dir}/${game_id}.desktop
-                                           ${desktop_source_dir}/${settings_id}.desktop)
-# Its hints stay: 設定 is listed among the games and among the settings.
-set_tests_properties(desktop.menu_entries PROPERTIES LABELS unit FAIL_REGULAR_EXPRESSION ": (warning|error): ")
-add_test(NAME desktop.metainfo COMMAND appstreamcli validate --no-net --strict ${desktop_source_dir}/${game_id}.metainfo.xml)
-set_tests_properties(desktop.metainfo PROPERTIES LABELS unit)

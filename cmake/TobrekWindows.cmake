@@ -31,6 +31,9 @@ set(common_core_sources
   board_geometry.cpp drawing_surface.cpp text_font.cpp settings_codec.cpp settings_file.cpp
   settings_location.cpp settings_record.cpp settings_save_plan.cpp system_colours.cpp)
 list(TRANSFORM common_core_sources PREPEND ${CMAKE_SOURCE_DIR}/common/)
+# Drawing in logical pixels at any screen scale.
+list(APPEND common_core_sources ${CMAKE_SOURCE_DIR}/common/drawing_recipe.cpp ${CMAKE_SOURCE_DIR}/common/pixel_scale.cpp
+  ${CMAKE_SOURCE_DIR}/common/scaled_surface.cpp)
 add_library(tobrek_common STATIC ${common_core_sources}
   common/win32/settings_file_win32.cpp common/win32/directory_lookup_win32.cpp
   common/win32/shell_link_shortcut.cpp common/win32/executable_path.cpp common/win32/wide_text.cpp)
@@ -53,7 +56,7 @@ target_link_libraries(tobrek_settings_core PUBLIC tobrek_common)
 # ---- The Win32 layer both front ends are built on: the window, the GDI
 # surface, fonts and the standard controls.
 set(win32_layer_sources
-  surface_window.cpp message_loop.cpp gdi_surface.cpp gdi_font.cpp win32_control.cpp win32_controls.cpp
+  surface_window.cpp window_dpi.cpp message_loop.cpp gdi_surface.cpp gdi_font.cpp win32_control.cpp win32_controls.cpp
   win32_scroll_bar.cpp win32_option_button.cpp win32_timer.cpp this_program.cpp)
 list(TRANSFORM win32_layer_sources PREPEND ${CMAKE_SOURCE_DIR}/common/win32/)
 add_library(tobrek_win32 STATIC ${win32_layer_sources})
@@ -100,7 +103,7 @@ endfunction()
 # The core's tests. Left out: those of the POSIX file calls and of the
 # freedesktop launchers (their Windows counterparts are in tests/win32), and
 # the Linux data folder's.
-foreach(test settings_codec settings_record)
+foreach(test scaled_surface settings_codec settings_record)
   tobrek_windows_test(tests/common/${test}_test.cpp unit tobrek_common)
 endforeach()
 file(GLOB game_tests CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/game/*_test.cpp)

@@ -33,8 +33,9 @@ add_custom_command(
   COMMENT "Synthesising the explosion"
   VERBATIM)
 
-# Each icon holds the pictures the painter draws for these sizes.
-set(icon_sizes 16 32 48 256)
+# Each icon holds the pictures the painter draws for these sizes: the
+# small and large icons at 100, 150 and 200 % and the folder views.
+set(icon_sizes 16 24 32 48 64 256)
 set(pictures ${TOBREK_WIN32_RESOURCES}/pictures)
 set(tobrek_pictures)
 set(settings_pictures)
@@ -59,15 +60,20 @@ endforeach()
 
 # ---- each program's resources, to be linked into its .exe: an object
 # library, since a static one would leave resources nothing refers to behind.
+# Both carry the same manifest and a version resource of the project's version.
+configure_file(resources/win32/program_version.h.in ${TOBREK_WIN32_RESOURCES}/program_version.h @ONLY)
+set(shared_resources
+  "${TOBREK_WIN32_RESOURCES}/program_version.h;${CMAKE_SOURCE_DIR}/resources/win32/program_version.rc;${CMAKE_SOURCE_DIR}/resources/win32/program.manifest")
 set_source_files_properties(resources/win32/tobrek.rc PROPERTIES
-  OBJECT_DEPENDS "${TOBREK_WIN32_RESOURCES}/tobrek.ico;${explosion_wav}")
+  OBJECT_DEPENDS "${TOBREK_WIN32_RESOURCES}/tobrek.ico;${explosion_wav};${shared_resources}")
 set_source_files_properties(resources/win32/settings.rc PROPERTIES
-  OBJECT_DEPENDS "${TOBREK_WIN32_RESOURCES}/settings.ico")
+  OBJECT_DEPENDS "${TOBREK_WIN32_RESOURCES}/settings.ico;${shared_resources}")
 add_library(tobrek_game_resources OBJECT resources/win32/tobrek.rc resources/win32/explosion_resource_win32.cpp)
 add_library(tobrek_settings_resources OBJECT resources/win32/settings.rc)
 foreach(target tobrek_game_resources tobrek_settings_resources)
   # windres also looks for the files a script names in its include folders.
-  target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR} ${TOBREK_WIN32_RESOURCES})
+  target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR} ${TOBREK_WIN32_RESOURCES}
+                                                ${CMAKE_SOURCE_DIR}/resources/win32)
 endforeach()
 
 # ---- the game's sound and the settings program's launcher
@@ -97,6 +103,10 @@ add_dependencies(settings_process_launcher_test launch_probe)
 # Each program's resources, linked into a test of their own.
 tobrek_windows_test(${TOBREK_WINE_SUPPORT}/resources/game_resources_test.cpp unit tobrek_game_resources tobrek_win32)
 tobrek_windows_test(${TOBREK_WINE_SUPPORT}/resources/settings_resources_test.cpp unit tobrek_settings_resources tobrek_win32)
+# The manifest and version read back from both built programs.
+tobrek_windows_test(${TOBREK_WINE_SUPPORT}/resources/program_files_test.cpp unit tobrek_common version)
+target_compile_definitions(resources_program_files_test PRIVATE TOBREK_PROJECT_VERSION="${PROJECT_VERSION}")
+add_dependencies(resources_program_files_test tobrek_game_program tobrek_settings_program)
 # The wave reader of the Linux build's sound tests; its media folder is not used here.
 target_compile_definitions(resources_game_resources_test PRIVATE TOBREK_MEDIA_DIR="")
 
@@ -111,3 +121,4 @@ tobrek_windows_test(${TOBREK_WINE_SUPPORT}/game/mouse_buttons_test.cpp unit tobr
 tobrek_windows_test(${TOBREK_WINE_SUPPORT}/game/game_window_test.cpp unit tobrek_game_win32)
 # The tile sheet on the GDI surface, held to the Qt build's expectations.
 tobrek_windows_test(${TOBREK_WINE_SUPPORT}/game/gdi_tile_sheet_test.cpp unit tobrek_game_core tobrek_win32)
+tobrek_windows_test(${TOBREK_WINE_SUPPORT}/game/gdi_scaled_tile_sheet_test.cpp unit tobrek_game_core tobrek_win32)

@@ -1,5 +1,6 @@
 # The Windows programs as one zip archive, the way they are handed out:
 #   tobrek-<version>-windows-x86_64.zip
+#     tobrek-<version>-windows-x86_64/README.txt   how to start them, what they need
 #     tobrek-<version>-windows-x86_64/Tobrek.exe
 #     tobrek-<version>-windows-x86_64/設定.exe
 # One folder, since the two programs meet only through Data.ini beside
@@ -15,17 +16,24 @@ set(TOBREK_ZIP ${CMAKE_BINARY_DIR}/${TOBREK_ZIP_NAME}.zip)
 # Included after both programs are added.
 set(zip_stage ${CMAKE_BINARY_DIR}/zip-stage)
 set(zip_folder ${zip_stage}/${TOBREK_ZIP_NAME})
-set(zip_entries)
-set(zip_copies)
+# The read-me in the form every Notepad reads: UTF-8 marked as such, and
+# Windows line ends.
+set(zip_readme ${CMAKE_BINARY_DIR}/readme/README.txt)
+set(readme_source ${CMAKE_SOURCE_DIR}/resources/readme/windows.txt)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${readme_source})
+file(READ ${readme_source} readme_text)
+string(ASCII 239 187 191 utf8_mark)
+file(CONFIGURE OUTPUT ${zip_readme} CONTENT "${utf8_mark}${readme_text}" @ONLY NEWLINE_STYLE CRLF)
+set(zip_entries ${TOBREK_ZIP_NAME}/README.txt)
+# Copies take the builder's umask: each entry gets its mode here.
+set(zip_copies COMMAND ${CMAKE_COMMAND} -E copy ${zip_readme} ${zip_folder}/README.txt
+               COMMAND chmod 0644 ${zip_folder}/README.txt)
 set(zip_epoch)
-set(zip_time)
 if(TOBREK_ARCHIVE_EPOCH)
+  # The archive writer takes every time of an entry (modified, accessed,
+  # changed) from SOURCE_DATE_EPOCH, and strip the time in the programs'
+  # headers.
   set(zip_epoch SOURCE_DATE_EPOCH=${TOBREK_ARCHIVE_EPOCH})
-  # string(TIMESTAMP) tells the time SOURCE_DATE_EPOCH names.
-  set(ENV{SOURCE_DATE_EPOCH} ${TOBREK_ARCHIVE_EPOCH})
-  string(TIMESTAMP zip_date "%Y-%m-%d %H:%M:%S UTC" UTC)
-  unset(ENV{SOURCE_DATE_EPOCH})
-  set(zip_time "--mtime=${zip_date}")
 endif()
 foreach(program tobrek_game_program tobrek_settings_program)
   get_target_property(name ${program} OUTPUT_NAME)
@@ -33,7 +41,8 @@ foreach(program tobrek_game_program tobrek_settings_program)
   list(APPEND zip_copies
     COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:${program}> ${zip_folder}/${name}.exe
     # strip writes the link time into the program's header: this one.
-    COMMAND ${CMAKE_COMMAND} -E env ${zip_epoch} ${CMAKE_STRIP} ${zip_folder}/${name}.exe)
+    COMMAND ${CMAKE_COMMAND} -E env ${zip_epoch} ${CMAKE_STRIP} ${zip_folder}/${name}.exe
+    COMMAND chmod 0755 ${zip_folder}/${name}.exe)
 endforeach()
 add_custom_command(
   OUTPUT ${TOBREK_ZIP}
@@ -43,10 +52,10 @@ add_custom_command(
   # Entries named one by one, in a fixed order; the archive is written
   # beside its place and moved there whole.
   # Zip entries keep local times: UTC makes them the same everywhere.
-  COMMAND ${CMAKE_COMMAND} -E chdir ${zip_stage} ${CMAKE_COMMAND} -E env TZ=UTC ${CMAKE_COMMAND} -E tar cf ${TOBREK_ZIP}.part --format=zip ${zip_time}
+  COMMAND ${CMAKE_COMMAND} -E chdir ${zip_stage} ${CMAKE_COMMAND} -E env TZ=UTC ${zip_epoch} ${CMAKE_COMMAND} -E tar cf ${TOBREK_ZIP}.part --format=zip
           ${zip_entries}
   COMMAND ${CMAKE_COMMAND} -E rename ${TOBREK_ZIP}.part ${TOBREK_ZIP}
-  DEPENDS tobrek_game_program tobrek_settings_program
+  DEPENDS tobrek_game_program tobrek_settings_program ${zip_readme}
   COMMENT "Packing ${TOBREK_ZIP_NAME}.zip"
   VERBATIM)
 add_custom_target(tobrek_windows_zip ALL DEPENDS ${TOBREK_ZIP})

@@ -26,7 +26,7 @@ fs::perms Executable(fs::perms mode) {
   return mode | perms::owner_exec;
 }
 
-void Ensure(const fs::path& desktopFolder, const fs::path& executable, const fs::path& icon) {
+void Ensure(const fs::path& desktopFolder, const fs::path& executable, const LauncherIcons& icons) {
   // Linux has no extensions: "Tobrek.old" is a program of its own.
   const std::string programName = executable.filename().string();
   if (programName.empty()) return;
@@ -35,7 +35,8 @@ void Ensure(const fs::path& desktopFolder, const fs::path& executable, const fs:
 
   const fs::path launcher = desktopFolder / (programName + ".desktop");
   const auto writeFresh = [&] {
-    ReplaceLauncherFile(launcher, JoinLauncherText(NewLauncherText(programName, executable, icon)), kNewLauncherMode);
+    ReplaceLauncherFile(launcher, JoinLauncherText(NewLauncherText(programName, executable, icons.shown)),
+                        kNewLauncherMode);
   };
 
   if (!LookUpEntry(launcher, EntryFilter::AnyEntry)) return writeFresh();
@@ -55,16 +56,17 @@ void Ensure(const fs::path& desktopFolder, const fs::path& executable, const fs:
   LauncherText text = SplitLauncherText(existing.content);
   // Not a launcher at all: saved over whole, as a new one would be.
   if (!IsDesktopEntry(text)) return writeFresh();
-  if (!RetargetLauncherText(text, executable, icon)) return;
+  if (!RetargetLauncherText(text, executable, icons)) return;
   ReplaceLauncherFile(launcher, JoinLauncherText(text), Executable(existing.mode));
 }
 
 }  // namespace
 
-void EnsureDesktopShortcut(const fs::path& desktopFolder, const fs::path& executable, const fs::path& icon) noexcept {
+void EnsureDesktopShortcut(const fs::path& desktopFolder, const fs::path& executable,
+                           const LauncherIcons& icons) noexcept {
   // Nothing at start-up depends on the launcher, so nothing may escape.
   try {
-    Ensure(desktopFolder, executable, icon);
+    Ensure(desktopFolder, executable, icons);
   } catch (...) {
   }
 }

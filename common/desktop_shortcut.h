@@ -17,16 +17,16 @@ namespace tobrek {
 // not write, one larger than a launcher can be, a folder or device of
 // that name; it never creates the desktop folder and never throws.
 //
-// `icon` is what a launcher made anew shows: an absolute icon file, a
-// themed icon name without a slash, or empty for none. When a launcher is
-// corrected, an Icon that showed the file lying at `icon`'s place relative
-// to the old program follows to `icon`; any other Icon stays.
+// `icons.shown` is what a launcher made anew shows. When a launcher is
+// corrected, an Icon of ours follows to it: the icon theme's name
+// `icons.themedName`, or the file lying at `icons.file`'s place relative
+// to the old program. Any other Icon stays.
 void EnsureDesktopShortcut(const std::filesystem::path& desktopFolder, const std::filesystem::path& executable,
-                           const std::filesystem::path& icon = {}) noexcept;
+                           const LauncherIcons& icons = {}) noexcept;
 
 // The same for a program as it knows itself; no desktop folder, no launcher.
 inline void EnsureDesktopShortcut(const ProgramIdentity& program) noexcept {
-  if (!program.desktopFolder.empty()) EnsureDesktopShortcut(program.desktopFolder, program.executable, program.icon);
+  if (!program.desktopFolder.empty()) EnsureDesktopShortcut(program.desktopFolder, program.executable, program.icons);
 }
 
 }  // namespace tobrek

@@ -14,8 +14,9 @@ Box BoundsOf(const std::vector<Point>& points) {
   return bounds;
 }
 
-void DrawingSurface::DrawEdge(Box box, EdgeKind kind, const SystemColours& colours) {
-  if (box.Width() < 4 || box.Height() < 4) return;
+void DrawEdgeFrames(DrawingSurface& surface, Box box, EdgeKind kind, const SystemColours& colours, int frameWidth) {
+  const int w = frameWidth;
+  if (w < 1 || box.Width() < 4 * w || box.Height() < 4 * w) return;
   const bool raised = kind == EdgeKind::Raised;
   const Rgb outerTopLeft = raised ? colours.light : colours.shadow;
   const Rgb innerTopLeft = raised ? colours.highlight : colours.darkShadow;
@@ -24,14 +25,18 @@ void DrawingSurface::DrawEdge(Box box, EdgeKind kind, const SystemColours& colou
 
   // One frame: top and left first, then bottom and right over the corners
   // they share, as the classic 3-D border is drawn.
-  auto frame = [this](Box b, Rgb topLeft, Rgb bottomRight) {
-    FillRect({b.left, b.top, b.right, b.top + 1}, topLeft);
-    FillRect({b.left, b.top, b.left + 1, b.bottom}, topLeft);
-    FillRect({b.left, b.bottom - 1, b.right, b.bottom}, bottomRight);
-    FillRect({b.right - 1, b.top, b.right, b.bottom}, bottomRight);
+  auto frame = [&surface, w](Box b, Rgb topLeft, Rgb bottomRight) {
+    surface.FillRect({b.left, b.top, b.right, b.top + w}, topLeft);
+    surface.FillRect({b.left, b.top, b.left + w, b.bottom}, topLeft);
+    surface.FillRect({b.left, b.bottom - w, b.right, b.bottom}, bottomRight);
+    surface.FillRect({b.right - w, b.top, b.right, b.bottom}, bottomRight);
   };
   frame(box, outerTopLeft, outerBottomRight);
-  frame({box.left + 1, box.top + 1, box.right - 1, box.bottom - 1}, innerTopLeft, innerBottomRight);
+  frame({box.left + w, box.top + w, box.right - w, box.bottom - w}, innerTopLeft, innerBottomRight);
+}
+
+void DrawingSurface::DrawEdge(Box box, EdgeKind kind, const SystemColours& colours) {
+  DrawEdgeFrames(*this, box, kind, colours, 1);
 }
 
 Box DrawingSurface::TakeChanged() {

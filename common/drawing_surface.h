@@ -66,6 +66,12 @@ constexpr Point CentredIn(Box screen, int width, int height) {
 
 enum class EdgeKind { Raised, Sunken };
 
+class DrawingSurface;
+
+// A 3-D border of two frames, each `frameWidth` pixels wide, just inside
+// the box, filled onto `surface`; the inside is untouched.
+void DrawEdgeFrames(DrawingSurface& surface, Box box, EdgeKind kind, const SystemColours& colours, int frameWidth);
+
 class DrawingSurface {
  public:
   virtual ~DrawingSurface() = default;

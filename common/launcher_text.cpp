@@ -100,7 +100,7 @@ bool IsDesktopEntry(const LauncherText& text) {
   return false;
 }
 
-bool RetargetLauncherText(LauncherText& text, const fs::path& program, const fs::path& icon) {
+bool RetargetLauncherText(LauncherText& text, const fs::path& program, const LauncherIcons& icons) {
   auto& lines = text.lines;
   std::size_t header = 0;
   while (header < lines.size() && Trim(lines[header]) != kGroupHeader) ++header;
@@ -125,12 +125,12 @@ bool RetargetLauncherText(LauncherText& text, const fs::path& program, const fs:
   // Only the program is replaced; arguments written after it stay.
   lines[*execLine] = WithValue(lines[*execLine], "Exec", ExecValue(program, command ? command->rest : std::string()));
 
-  if (iconLine && command) {
+  if (iconLine && command && IsUsableIcon(icons.shown)) {
     const fs::path shown = UnescapeDesktopString(*DesktopEntryValue(lines[*iconLine], "Icon"));
-    const auto oldIcon = IconBeside(command->program, program, icon);
-    if (oldIcon && shown.lexically_normal() == *oldIcon) {
-      lines[*iconLine] = WithValue(lines[*iconLine], "Icon", EscapeDesktopString(icon.string()));
-    }
+    const auto oldFile = IconBeside(command->program, program, icons.file);
+    const bool ours =
+        (!icons.themedName.empty() && shown == icons.themedName) || (oldFile && shown.lexically_normal() == *oldFile);
+    if (ours) lines[*iconLine] = WithValue(lines[*iconLine], "Icon", EscapeDesktopString(icons.shown.string()));
   }
   return true;
 }

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "common/program_identity.h"
+
 namespace tobrek {
 
 // The launcher's lines without their "\n"; a text that ends in one gets it
@@ -28,10 +30,11 @@ LauncherText NewLauncherText(const std::string& programName, const std::filesyst
 bool IsDesktopEntry(const LauncherText& text);
 
 // Makes a desktop entry start `program`. Only the program in its Exec
-// changes (an Exec is added when it has none); and an Icon that showed our
-// icon file for the old program, found by taking `icon`'s place relative
-// to `program` to the old program's folder, shows `icon` now. False when
-// the entry already starts `program`.
-bool RetargetLauncherText(LauncherText& text, const std::filesystem::path& program, const std::filesystem::path& icon);
+// changes (an Exec is added when it has none); and an Icon of ours shows
+// `icons.shown` now: the themed name `icons.themedName`, or our icon file
+// for the old program, found by taking `icons.file`'s place relative to
+// `program` to the old program's folder. False when the entry already
+// starts `program`.
+bool RetargetLauncherText(LauncherText& text, const std::filesystem::path& program, const LauncherIcons& icons);
 
 }  // namespace tobrek

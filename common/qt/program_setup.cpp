@@ -31,7 +31,7 @@ std::filesystem::path DesktopFolder() {
 }  // namespace
 
 void SetUpBeforeApplication() {
-  QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
+  QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
 }
 
 void SetUpProgram(const ProgramNames& names) {
@@ -53,9 +53,12 @@ void ShowProgramIcon(const ProgramNames& names) {
 
 ProgramIdentity ThisProgram(const ProgramNames& names) {
   const std::filesystem::path executable = RunningExecutablePath();
+  const std::filesystem::path iconFile = ProgramIcon(names.iconName);
   return {.executable = executable,
           .desktopFolder = DesktopFolder(),
-          .icon = LauncherIcon(executable, names.desktopId, ProgramIcon(names.iconName), DesktopDataFolders())};
+          .icons = {.shown = LauncherIcon(executable, names.desktopId, iconFile, DesktopDataFolders()),
+                    .file = iconFile,
+                    .themedName = std::string(names.desktopId)}};
 }
 
 }  // namespace tobrek::qt

@@ -15,8 +15,9 @@ struct ProgramNames {
   QString iconName;            // icons/<iconName>.png in the data folder
 };
 
-// Before the QApplication is made: a screen's scale rounds to a whole
-// number, so that tiles stay crisp pixel copies.
+// Before the QApplication is made: a screen's scale is taken as it is (a
+// 150 % screen is 1.5, not 2); the windows paint their pictures at that
+// scale themselves, so tiles stay crisp.
 void SetUpBeforeApplication();
 
 // The window class and desktop id, the font substitutions and a light

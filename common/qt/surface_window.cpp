@@ -37,7 +37,9 @@ SystemColours DesktopColours() {
 SurfaceWindow::SurfaceWindow(int clientWidth, int clientHeight, Rgb background, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint),
-      surface_(clientWidth, clientHeight, background) {
+      // The primary screen's scale: the window opens there.
+      scales_(QImageScaleGroup(devicePixelRatioF())),
+      surface_(scales_, clientWidth, clientHeight, background) {
   QPalette palette = this->palette();
   palette.setColor(QPalette::Window, ToQColor(background));
   setPalette(palette);
@@ -47,7 +49,14 @@ SurfaceWindow::SurfaceWindow(int clientWidth, int clientHeight, Rgb background, 
 }
 
 std::unique_ptr<DrawingSurface> SurfaceWindow::NewPicture(int width, int height, Rgb background) {
-  return std::make_unique<QImageSurface>(width, height, background);
+  return std::make_unique<ScaledImageSurface>(scales_, width, height, background);
+}
+
+void SurfaceWindow::UseScale(double scale) {
+  if (PixelScale(scale) == scales_.Scale()) return;
+  scales_.SetScale(scale);
+  surface_.TakeChanged();
+  update();
 }
 
 SystemColours SurfaceWindow::Colours() const { return DesktopColours(); }
@@ -60,8 +69,12 @@ void SurfaceWindow::SetClientSize(int width, int height) {
 }
 
 void SurfaceWindow::Refresh() {
-  const Box changed = surface_.TakeChanged();
-  if (!changed.Empty()) repaint(changed.left, changed.top, changed.Width(), changed.Height());
+  Box changed = surface_.TakeChanged();
+  if (changed.Empty()) return;
+  // Qt rounds a logical rectangle's corner and size apart at a fractional
+  // scale, which can leave its last device pixel out: one more all round.
+  if (!surface_.Scale().IsOne()) changed = {changed.left - 1, changed.top - 1, changed.right + 1, changed.bottom + 1};
+  repaint(changed.left, changed.top, changed.Width(), changed.Height());
 }
 
 void SurfaceWindow::ProcessPendingEvents() { QCoreApplication::processEvents(); }
@@ -143,11 +156,37 @@ void SurfaceWindow::showEvent(QShowEvent* event) {
   NoticeFrame();
 }
 
+bool SurfaceWindow::event(QEvent* event) {
+  // A screen of another scale: its surfaces are painted again for it.
+  bool newScale = event->type() == QEvent::ScreenChangeInternal;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+  newScale = newScale || event->type() == QEvent::DevicePixelRatioChange;
+#endif
+  if (newScale) UseScale(devicePixelRatioF());
+  return QWidget::event(event);
+}
+
 void SurfaceWindow::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
+  const PixelScale& scale = surface_.Scale();
+  const QImage& image = surface_.Image();
   // One rectangle at a time: a region with holes (the child controls) drawn
   // at once would fan out to Qt's worker threads.
-  for (const QRect& rect : event->region()) painter.drawImage(rect.topLeft(), surface_.Image(), rect);
+  for (const QRect& rect : event->region()) {
+    if (scale.IsOne()) {
+      painter.drawImage(rect.topLeft(), image, rect);
+      continue;
+    }
+    // The device pixels under the rectangle, one to one on the screen's:
+    // the image is never resampled.
+    const Box device = scale.DeviceAround({rect.left(), rect.top(), rect.right() + 1, rect.bottom() + 1})
+                           .Intersected({0, 0, image.width(), image.height()});
+    const QRectF source(device.left, device.top, device.Width(), device.Height());
+    const qreal factor = scale.Factor();
+    painter.drawImage(
+        QRectF(source.x() / factor, source.y() / factor, source.width() / factor, source.height() / factor), image,
+        source);
+  }
   ReportFirstFrame();
   // Queued, so that the painted frame is on the screen before it runs.
   for (auto& work : std::exchange(afterFirstFrame_, {})) QTimer::singleShot(0, this, std::move(work));

@@ -10,7 +10,7 @@
 #include <optional>
 #include <vector>
 
-#include "common/qt/qimage_surface.h"
+#include "common/qt/scaled_image_surface.h"
 #include "common/window.h"
 
 namespace tobrek::qt {
@@ -21,8 +21,8 @@ class SurfaceWindow : public QWidget, public tobrek::Window {
  public:
   SurfaceWindow(int clientWidth, int clientHeight, Rgb background, QWidget* parent = nullptr);
 
-  QImageSurface& Surface() override { return surface_; }
-  const QImageSurface& Surface() const { return surface_; }
+  ScaledImageSurface& Surface() override { return surface_; }
+  const ScaledImageSurface& Surface() const { return surface_; }
   std::unique_ptr<DrawingSurface> NewPicture(int width, int height, Rgb background) override;
   SystemColours Colours() const override;
   void SetTitle(const std::string& title) override;
@@ -43,6 +43,12 @@ class SurfaceWindow : public QWidget, public tobrek::Window {
   // given more than once runs in the order given.
   void AfterFirstFrame(std::function<void()> work) { afterFirstFrame_.push_back(std::move(work)); }
 
+  // The scale of the screen the surfaces are painted for.
+  double Scale() const { return scales_.Scale().Factor(); }
+  // Paints every surface of the window again at this scale, as when the
+  // window comes to a screen of another scale.
+  void UseScale(double scale);
+
   // Places the window's whole frame in the middle of the primary screen,
   // never above or left of its top-left corner.
   void CenterOnPrimaryScreen();
@@ -54,6 +60,7 @@ class SurfaceWindow : public QWidget, public tobrek::Window {
   // The frame has become known, or changed, now that the window is shown.
   virtual void FrameChanged() {}
 
+  bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void moveEvent(QMoveEvent* event) override;
   void showEvent(QShowEvent* event) override;
@@ -64,7 +71,8 @@ class SurfaceWindow : public QWidget, public tobrek::Window {
   QMargins Frame() const;
   void NoticeFrame();
 
-  QImageSurface surface_;
+  ScaleGroup scales_;
+  ScaledImageSurface surface_;
   std::vector<std::function<void()>> afterFirstFrame_;
   std::optional<QMargins> promisedFrame_;
   bool frameAsked_ = false;

@@ -11,6 +11,8 @@ class ChildControl {
   virtual void Command(WORD) {}
   // WM_VSCROLL from this scroll bar, with its request code.
   virtual void Scroll(WORD) {}
+  // The window's scale changed: the control takes its place and font anew.
+  virtual void ScaleChanged() {}
 };
 
 }  // namespace tobrek::win32

@@ -83,7 +83,7 @@ void KeepShortcut(const std::filesystem::path& shortcut, const std::filesystem::
 }  // namespace
 
 void EnsureDesktopShortcut(const std::filesystem::path& desktopFolder, const std::filesystem::path& executable,
-                           const std::filesystem::path&) noexcept {
+                           const LauncherIcons&) noexcept {
   // The shortcut shows the executable's own icon; there is no icon file.
   try {
     if (desktopFolder.empty() || executable.empty()) return;

@@ -1,11 +1,13 @@
 #include "common/win32/surface_window.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <system_error>
 
 #include "common/win32/message_loop.h"
 #include "common/win32/wide_text.h"
+#include "common/win32/window_dpi.h"
 #include "resources/win32/resource_ids.h"
 
 namespace tobrek::win32 {
@@ -32,11 +34,10 @@ void RegisterWindowClass(WNDPROC procedure) {
   if (!registered) throw std::system_error(static_cast<int>(GetLastError()), std::system_category());
 }
 
-// The outer size that leaves exactly this client area inside the frame.
-SIZE OuterSize(int clientWidth, int clientHeight) {
-  RECT outer{0, 0, clientWidth, clientHeight};
-  AdjustWindowRectEx(&outer, kStyle, FALSE, kExStyle);
-  return {outer.right - outer.left, outer.bottom - outer.top};
+ScaleGroup GdiScaleGroup(int dpi) {
+  return ScaleGroup(ScaleOfDpi(dpi), [](int width, int height, Rgb background) -> std::unique_ptr<DrawingSurface> {
+    return std::make_unique<GdiSurface>(width, height, background);
+  });
 }
 
 Rgb SystemColour(int index) { return FromColorRef(GetSysColor(index)); }
@@ -52,13 +53,55 @@ SystemColours DesktopColours() {
                          .text = SystemColour(COLOR_WINDOWTEXT)});
 }
 
+// The primary screen's DPI first: the window opens there.
 SurfaceWindow::SurfaceWindow(int clientWidth, int clientHeight, Rgb background)
-    : surface_(clientWidth, clientHeight, background) {
+    : dpi_(SystemDpi()), scales_(GdiScaleGroup(dpi_)), surface_(scales_, clientWidth, clientHeight, background) {
   RegisterWindowClass(&SurfaceWindow::Procedure);
   const SIZE outer = OuterSize(clientWidth, clientHeight);
   window_ = CreateWindowExW(kExStyle, kClassName, L"", kStyle, CW_USEDEFAULT, CW_USEDEFAULT, outer.cx, outer.cy,
                             nullptr, nullptr, GetModuleHandleW(nullptr), this);
   if (!window_) throw std::system_error(static_cast<int>(GetLastError()), std::system_category());
+  if (const int dpi = WindowDpi(window_); dpi != dpi_) {
+    UseDpi(dpi);
+  } else {
+    FitClientArea();
+  }
+}
+
+void SurfaceWindow::FitClientArea() {
+  const PixelScale& scale = scales_.Scale();
+  const int width = scale.Map(surface_.Width()), height = scale.Map(surface_.Height());
+  RECT client{}, outer{};
+  GetClientRect(window_, &client);
+  if (client.right == width && client.bottom == height) return;
+  GetWindowRect(window_, &outer);
+  SetWindowPos(window_, nullptr, 0, 0, outer.right - outer.left + width - client.right,
+               outer.bottom - outer.top + height - client.bottom, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+SIZE SurfaceWindow::OuterSize(int clientWidth, int clientHeight) const {
+  const PixelScale& scale = scales_.Scale();
+  const RECT outer = OuterRectForDpi({0, 0, scale.Map(clientWidth), scale.Map(clientHeight)}, kStyle, kExStyle, dpi_);
+  return {outer.right - outer.left, outer.bottom - outer.top};
+}
+
+void SurfaceWindow::UseDpi(int dpi, const RECT* suggested) {
+  if (dpi <= 0) return;
+  dpi_ = dpi;
+  scales_.SetScale(ScaleOfDpi(dpi));
+  surface_.TakeChanged();
+  // A copy: a control may be made or go while the others are laid out.
+  std::vector<ChildControl*> children;
+  for (const auto& [handle, child] : children_) children.push_back(child);
+  for (ChildControl* child : children) child->ScaleChanged();
+  const SIZE outer = OuterSize(surface_.Width(), surface_.Height());
+  UINT flags = SWP_NOZORDER | SWP_NOACTIVATE;
+  if (!suggested) flags |= SWP_NOMOVE;
+  SetWindowPos(window_, nullptr, suggested ? suggested->left : 0, suggested ? suggested->top : 0, outer.cx, outer.cy,
+               flags);
+  FitClientArea();
+  InvalidateRect(window_, nullptr, FALSE);
+  ScaleChanged();
 }
 
 SurfaceWindow::~SurfaceWindow() {
@@ -66,7 +109,7 @@ SurfaceWindow::~SurfaceWindow() {
 }
 
 std::unique_ptr<DrawingSurface> SurfaceWindow::NewPicture(int width, int height, Rgb background) {
-  return std::make_unique<GdiSurface>(width, height, background);
+  return std::make_unique<ScaledSurface>(scales_, width, height, background);
 }
 
 void SurfaceWindow::SetTitle(const std::string& title) { SetWindowTextW(window_, WideFromUtf8(title).c_str()); }
@@ -75,12 +118,13 @@ void SurfaceWindow::SetClientSize(int width, int height) {
   surface_.Resize(width, height);
   const SIZE outer = OuterSize(width, height);
   SetWindowPos(window_, nullptr, 0, 0, outer.cx, outer.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  FitClientArea();
 }
 
 void SurfaceWindow::SetEnabled(bool enabled) { EnableWindow(window_, enabled ? TRUE : FALSE); }
 
 void SurfaceWindow::Refresh() {
-  const Box changed = surface_.TakeChanged();
+  const Box changed = scales_.Scale().DeviceAround(surface_.TakeChanged());
   if (changed.Empty() || !window_) return;
   const RECT area{changed.left, changed.top, changed.right, changed.bottom};
   RedrawWindow(window_, &area, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
@@ -91,18 +135,29 @@ void SurfaceWindow::ProcessPendingEvents() { DispatchPendingMessages(); }
 void SurfaceWindow::Pause(int milliseconds) { Sleep(static_cast<DWORD>(std::max(milliseconds, 0))); }
 
 ScreenMetrics SurfaceWindow::Screen() const {
-  // The whole primary screen, the task bar's part included.
-  ScreenMetrics screen{GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN), 96};
+  // The whole primary screen, the task bar's part included, in the
+  // logical pixels of the window's scale: a screen of 1080 device pixels
+  // at 150 % holds 720.
+  const double scale = scales_.Scale().Factor();
+  ScreenMetrics screen{static_cast<int>(GetSystemMetrics(SM_CXSCREEN) / scale),
+                       static_cast<int>(GetSystemMetrics(SM_CYSCREEN) / scale), 96};
   if (HDC dc = GetDC(nullptr)) {
-    screen.logicalDpi = GetDeviceCaps(dc, LOGPIXELSY);
+    screen.logicalDpi = GetDeviceCaps(dc, LOGPIXELSY) / scale;
     ReleaseDC(nullptr, dc);
   }
   return screen;
 }
 
-int SurfaceWindow::FrameWidth() const { return OuterSize(0, 0).cx; }
+SIZE SurfaceWindow::Frame() const {
+  RECT client{}, outer{};
+  if (!window_ || !GetClientRect(window_, &client) || !GetWindowRect(window_, &outer)) return OuterSize(0, 0);
+  return {outer.right - outer.left - client.right, outer.bottom - outer.top - client.bottom};
+}
 
-int SurfaceWindow::FrameHeight() const { return OuterSize(0, 0).cy; }
+// In logical pixels, rounded up: the frame takes no less than it does.
+int SurfaceWindow::FrameWidth() const { return static_cast<int>(std::ceil(Frame().cx / scales_.Scale().Factor())); }
+
+int SurfaceWindow::FrameHeight() const { return static_cast<int>(std::ceil(Frame().cy / scales_.Scale().Factor())); }
 
 void SurfaceWindow::ShowMessage(const std::string& text) {
   std::wstring title(GetWindowTextLengthW(window_) + 1, L'\0');
@@ -135,9 +190,10 @@ void SurfaceWindow::Show() {
 HWND SurfaceWindow::CreateChild(const wchar_t* className, const std::wstring& text, DWORD style, Box box,
                                 ChildControl& control, bool beneath) {
   const int id = nextChildId_++;
-  HWND child = CreateWindowExW(0, className, text.c_str(), WS_CHILD | WS_VISIBLE | style, box.left, box.top,
-                               box.Width(), box.Height(), window_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
-                               GetModuleHandleW(nullptr), nullptr);
+  const Box device = scales_.Scale().Map(box);
+  HWND child = CreateWindowExW(0, className, text.c_str(), WS_CHILD | WS_VISIBLE | style, device.left, device.top,
+                               device.Width(), device.Height(), window_,
+                               reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), nullptr);
   if (!child) throw std::system_error(static_cast<int>(GetLastError()), std::system_category());
   children_[child] = &control;
   if (beneath) beneath_.push_back(child);
@@ -185,6 +241,12 @@ LRESULT SurfaceWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_PAINT:
       Paint();
       return 0;
+    case WM_DPICHANGED:
+      // The window has come to a screen of another scale (or the scale of
+      // its screen changed): everything is made again for the new DPI, and
+      // the window takes the place the system suggests.
+      UseDpi(LOWORD(wParam), reinterpret_cast<const RECT*>(lParam));
+      return 0;
     case WM_COMMAND:
       // Only a control's own notifications: the dialog keys send IDOK and
       // IDCANCEL for Enter and Esc, which mean nothing here.
@@ -231,7 +293,7 @@ LRESULT SurfaceWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
 void SurfaceWindow::Paint() {
   PAINTSTRUCT paint;
   HDC dc = BeginPaint(window_, &paint);
-  surface_.CopyTo(dc, paint.rcPaint);
+  Picture().CopyTo(dc, paint.rcPaint);
   EndPaint(window_, &paint);
 }
 

@@ -5,11 +5,14 @@
 // nothing is lost when the window is covered. It is the Windows side of
 // the core's window; each program's window adds its controls, made through
 // it so that their messages reach them, and routes its events to its core.
-// Closing the window ends the program's message loop.
+// Closing the window ends the program's message loop. Sizes and places
+// are logical pixels; the picture, the controls and their fonts are made
+// at the DPI of the window's screen, and made again when it changes.
 #include <functional>
 #include <map>
 #include <vector>
 
+#include "common/scaled_surface.h"
 #include "common/win32/child_control.h"
 #include "common/win32/gdi_surface.h"
 #include "common/win32/windows_api.h"
@@ -30,7 +33,14 @@ class SurfaceWindow : public tobrek::Window {
   // Null once the window is closed.
   HWND Handle() const { return window_; }
 
-  GdiSurface& Surface() override { return surface_; }
+  ScaledSurface& Surface() override { return surface_; }
+  // The surface's picture in device pixels.
+  const GdiSurface& Picture() const { return static_cast<const GdiSurface&>(surface_.Device()); }
+  const PixelScale& Scale() const { return scales_.Scale(); }
+  int Dpi() const { return dpi_; }
+  // Paints, places and sizes everything again for a screen of this DPI;
+  // the window moves to `suggested` (its new outer rectangle) when given.
+  void UseDpi(int dpi, const RECT* suggested = nullptr);
   std::unique_ptr<DrawingSurface> NewPicture(int width, int height, Rgb background) override;
   SystemColours Colours() const override { return DesktopColours(); }
   void SetTitle(const std::string& title) override;
@@ -50,7 +60,8 @@ class SurfaceWindow : public tobrek::Window {
   void CenterOnPrimaryMonitor();
   void Show();
 
-  // A child window of the client area whose messages go to `control`.
+  // A child window of the client area whose messages go to `control`,
+  // at `box` in logical pixels.
   // Children follow each other in the order they are made, which is the
   // order of the Tab key; one made `beneath` stays under all the others,
   // so that it never paints over them (a frame round some of them).
@@ -68,13 +79,26 @@ class SurfaceWindow : public tobrek::Window {
   // A program's window takes the messages it handles itself and leaves
   // the others to this one.
   virtual LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+  // The window has come to a screen of another scale and is laid out anew.
+  virtual void ScaleChanged() {}
 
  private:
   static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   void Paint();
+  // The outer size that leaves this client area (logical pixels) inside
+  // the frame at the window's DPI.
+  SIZE OuterSize(int clientWidth, int clientHeight) const;
+  // Corrects the outer size where the client area did not come out at the
+  // device size of the surface (a frame drawn at another DPI than the one
+  // asked for).
+  void FitClientArea();
+  // The frame as the window system shows it, in device pixels.
+  SIZE Frame() const;
   ChildControl* ChildOf(LPARAM lParam) const;
 
-  GdiSurface surface_;
+  int dpi_;
+  ScaleGroup scales_;
+  ScaledSurface surface_;
   HWND window_ = nullptr;
   std::map<HWND, ChildControl*> children_;
   std::vector<HWND> beneath_;

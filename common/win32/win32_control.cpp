@@ -8,7 +8,9 @@ TextFont DefaultControlFont() { return GothicFont(9); }
 
 Win32Control::Win32Control(SurfaceWindow& window, const wchar_t* className, const std::string& text, DWORD style,
                            Box box, bool beneath)
-    : window_(window), control_(window.CreateChild(className, WideFromUtf8(text), style, box, *this, beneath)) {
+    : window_(window),
+      control_(window.CreateChild(className, WideFromUtf8(text), style, box, *this, beneath)),
+      box_(box) {
   ApplyFont(DefaultControlFont());
 }
 
@@ -30,16 +32,30 @@ void Win32Control::SetWideText(const std::wstring& text) { SetWindowTextW(contro
 std::string Win32Control::Text() const { return Utf8FromWide(WideText()); }
 
 void Win32Control::SetBox(Box box) {
-  SetWindowPos(control_, nullptr, box.left, box.top, box.Width(), box.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
+  box_ = box;
+  Place(window_.Scale().Map(box));
+}
+
+void Win32Control::Place(Box device) {
+  SetWindowPos(control_, nullptr, device.left, device.top, device.Width(), device.Height(),
+               SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void Win32Control::ApplyFont(const TextFont& font) {
+  font_ = font;
+  TextFont scaled = font;
+  scaled.pixelSize = window_.Scale().FontSize(font.pixelSize);
   // The same font again: no new GDI object, no redraw.
-  if (font_ && font_->MadeFor() == font) return;
+  if (gdiFont_ && gdiFont_->MadeFor() == scaled) return;
   // The control keeps drawing with the old font until it has the new one.
-  auto made = std::make_unique<GdiFont>(font);
+  auto made = std::make_unique<GdiFont>(scaled);
   SendMessageW(control_, WM_SETFONT, reinterpret_cast<WPARAM>(made->Handle()), TRUE);
-  font_ = std::move(made);
+  gdiFont_ = std::move(made);
+}
+
+void Win32Control::ScaleChanged() {
+  ApplyFont(font_);
+  SetBox(box_);
 }
 
 void Win32Control::Show(bool visible) { ShowWindow(control_, visible ? SW_SHOWNA : SW_HIDE); }

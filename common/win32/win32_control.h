@@ -1,7 +1,8 @@
 #pragma once
 // What every standard control of a surface window shares: its child
 // window, made through the surface window so its messages come back here,
-// and its font.
+// and its font. Places and fonts are given in logical pixels and made at
+// the window's scale, again whenever it changes.
 #include <memory>
 #include <string>
 
@@ -29,9 +30,10 @@ class Win32Control : public ChildControl {
   std::string Text() const;
   void SetBox(Box box);
   void ApplyFont(const TextFont& font);
-  const TextFont& Font() const { return font_->MadeFor(); }
+  const TextFont& Font() const { return font_; }
   void Show(bool visible);
   void Focus();
+  void ScaleChanged() override;
 
  protected:
   // `style` holds the class's own styles and the dialog keys' WS_TABSTOP
@@ -39,11 +41,17 @@ class Win32Control : public ChildControl {
   Win32Control(SurfaceWindow& window, const wchar_t* className, const std::string& text, DWORD style, Box box,
                bool beneath = false);
 
+  // Puts the control on this box of device pixels.
+  void Place(Box device);
+
   SurfaceWindow& window_;
 
  private:
   HWND control_;
-  std::unique_ptr<GdiFont> font_;
+  Box box_;
+  TextFont font_;
+  // The font at the window's scale.
+  std::unique_ptr<GdiFont> gdiFont_;
 };
 
 }  // namespace tobrek::win32

@@ -29,7 +29,14 @@ void Win32Label::FitCaption() {
     SelectObject(dc, old);
     ReleaseDC(Handle(), dc);
   }
-  SetBox(Box::At(at_, size.cx, size.cy));
+  // Measured in device pixels, where the caption is drawn.
+  const Point at = window_.Scale().Map(at_);
+  Place(Box::At(at, size.cx, size.cy));
+}
+
+void Win32Label::ScaleChanged() {
+  Win32Control::ScaleChanged();
+  FitCaption();
 }
 
 Win32PushButton::Win32PushButton(SurfaceWindow& window, Box box)
@@ -83,7 +90,8 @@ LRESULT CALLBACK Win32Frame::Procedure(HWND frame, UINT message, WPARAM wParam, 
 void Win32Frame::PaintBackground(HDC dc) const {
   RECT inside{};
   GetClientRect(Handle(), &inside);
-  BitBlt(dc, 0, 0, inside.right, inside.bottom, window_.Surface().Dc(), origin_.x, origin_.y, SRCCOPY);
+  const Point origin = window_.Scale().Map(origin_);
+  BitBlt(dc, 0, 0, inside.right, inside.bottom, window_.Picture().Dc(), origin.x, origin.y, SRCCOPY);
 }
 
 Box Win32Frame::Inside(Box box) const {

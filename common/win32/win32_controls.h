@@ -17,6 +17,7 @@ class Win32Label : public Win32Control, public Label {
   void Move(int left, int top) override;
   void SetFont(const TextFont& font) override;
   void SetVisible(bool visible) override { Show(visible); }
+  void ScaleChanged() override;
 
  private:
   void FitCaption();
@@ -73,7 +74,7 @@ class Win32Frame : public Win32Control {
   static LRESULT CALLBACK Procedure(HWND frame, UINT message, WPARAM wParam, LPARAM lParam);
   void PaintBackground(HDC dc) const;
 
-  Point origin_;
+  Point origin_;  // logical pixels
   WNDPROC buttonProcedure_;
 };
 

@@ -4,6 +4,7 @@
 #include "common/executable_path.h"
 #include "common/launcher_icon.h"
 #include "common/qt/font_config_preload.h"
+#include "common/qt/missing_font_notice.h"
 #include "common/qt/program_setup.h"
 #include "common/settings_location.h"
 #include "game/qt/game_window.h"
@@ -35,6 +36,7 @@ int main(int argc, char** argv) {
                            .boomSound = tobrek::LoadExplosionResource()});
   window.AfterFirstFrame([audio] { audio->Start(); });
   window.AfterFirstFrame([names] { tobrek::qt::ShowProgramIcon(names); });
+  window.AfterFirstFrame([] { tobrek::qt::TellWhenNoJapaneseFont(); });
   window.CenterOnPrimaryScreen();
   window.show();
   return app.exec();

@@ -30,8 +30,9 @@ LRESULT GameWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     // the window still reaches the game and its release comes back here.
     if (mouse.kind == MouseEvent::Press) SetCapture(Handle());
     if (mouse.kind == MouseEvent::Release && mouse.held == 0) ReleaseCapture();
-    const float x = static_cast<float>(GET_X_LPARAM(lParam));
-    const float y = static_cast<float>(GET_Y_LPARAM(lParam));
+    // Device pixels to the logical ones the game plays in.
+    const float x = Scale().Logical(GET_X_LPARAM(lParam));
+    const float y = Scale().Logical(GET_Y_LPARAM(lParam));
     switch (mouse.kind) {
       case MouseEvent::Press:
         form_.MouseDown(mouse.button, 0, x, y);

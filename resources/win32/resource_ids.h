@@ -6,3 +6,7 @@
 #define TOBREK_PROGRAM_ICON 1
 // The game's explosion, a RIFF/WAVE image, of the type name "CUSTOM".
 #define TOBREK_EXPLOSION_SOUND 101
+// The application manifest the system reads when it starts the program
+// (resource 1 of type 24, RT_MANIFEST).
+#define TOBREK_MANIFEST 1
+#define TOBREK_MANIFEST_TYPE 24

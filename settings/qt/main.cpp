@@ -5,6 +5,7 @@
 #include "common/executable_path.h"
 #include "common/launcher_icon.h"
 #include "common/qt/font_config_preload.h"
+#include "common/qt/missing_font_notice.h"
 #include "common/qt/program_setup.h"
 #include "common/settings_location.h"
 #include "settings/qt/process_launcher.h"
@@ -26,6 +27,7 @@ int main(int argc, char** argv) {
                                    .identity = tobrek::qt::ThisProgram(names),
                                    .launcher = launcher});
   window.AfterFirstFrame([names] { tobrek::qt::ShowProgramIcon(names); });
+  window.AfterFirstFrame([] { tobrek::qt::TellWhenNoJapaneseFont(); });
   window.show();
   return app.exec();
 }

@@ -23,6 +23,11 @@ class SettingsWindow : public tobrek::win32::SurfaceWindow {
 
   void ShowMessage(const std::string& text) override;
 
+ protected:
+  // The frame takes another share of a screen of another scale: the
+  // largest board is measured again.
+  void ScaleChanged() override { form_.FrameMeasured(); }
+
  private:
   tobrek::win32::OptionGroup mineGroup_;
   tobrek::win32::OptionGroup styleGroup_;

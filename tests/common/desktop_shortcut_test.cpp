@@ -183,7 +183,7 @@ TEST_F(DesktopShortcutTest, FirstCallCreatesAnExecutableLauncher) {
 }
 
 TEST_F(DesktopShortcutTest, ANewLauncherShowsTheIconGiven) {
-  tobrek::EnsureDesktopShortcut(desktop_, "/opt/tobrek/Tobrek", "/opt/share/tobrek/icons/tobrek.png");
+  tobrek::EnsureDesktopShortcut(desktop_, "/opt/tobrek/Tobrek", {.shown = "/opt/share/tobrek/icons/tobrek.png"});
   EXPECT_EQ(ReadFile(desktop_ / "Tobrek.desktop"),
             Launcher("Tobrek", "\"/opt/tobrek/Tobrek\"") + "Icon=/opt/share/tobrek/icons/tobrek.png\n");
 }
@@ -496,8 +496,10 @@ struct LauncherCase {
     launcherName = std::move(launcher);
     return std::move(*this);
   }
-  LauncherCase WithIcon(std::string given) && {
-    icon = std::move(given);
+  // The program shows `shown`; its own icon file is `file`, its themed
+  // name io.example.Tobrek.
+  LauncherCase WithIcon(std::string shown, std::string file = "/new/share/tobrek/icons/tobrek.png") && {
+    icons = {.shown = std::move(shown), .file = std::move(file), .themedName = "io.example.Tobrek"};
     return std::move(*this);
   }
   LauncherCase WithMode(fs::perms mode) && {
@@ -510,7 +512,7 @@ struct LauncherCase {
   std::optional<std::string> expected;
   std::string executable = "/new/bin/Tobrek";
   std::string launcherName = "Tobrek.desktop";
-  std::string icon;
+  tobrek::LauncherIcons icons;
   fs::perms expectedMode = fs::perms(0755);
 };
 
@@ -613,12 +615,21 @@ const std::vector<LauncherCase>& LauncherCases() {
           .WithIcon(ourNewIcon),
       LauncherCase("NewWithAThemedIcon", nothing, Fresh("Tobrek", "/new/bin/Tobrek", "io.example.Tobrek"))
           .WithIcon("io.example.Tobrek"),
-      LauncherCase("ThemedIconNeverFollows", File(OldLauncher("io.example.Tobrek"), fs::perms(0644)),
-                   Fresh("Tobrek", "/new/bin/Tobrek", "io.example.Tobrek"))
+      // A launcher an installed copy made names the themed icon, which goes
+      // with that copy: a copy elsewhere shows its own file instead.
+      LauncherCase("OurThemedIconFollowsToTheFile", File(OldLauncher("io.example.Tobrek"), fs::perms(0644)),
+                   Fresh("Tobrek", "/new/bin/Tobrek", ourNewIcon))
           .WithIcon(ourNewIcon),
-      LauncherCase("MovedToAThemedIconKeepsTheOldIcon", File(OldLauncher(ourOldIcon), fs::perms(0644)),
-                   Fresh("Tobrek", "/new/bin/Tobrek", ourOldIcon))
+      LauncherCase("AnotherThemedIconStays", File(OldLauncher("io.example.Other"), fs::perms(0644)),
+                   Fresh("Tobrek", "/new/bin/Tobrek", "io.example.Other"))
+          .WithIcon(ourNewIcon),
+      LauncherCase("MovedToAThemedIconFollows", File(OldLauncher(ourOldIcon), fs::perms(0644)),
+                   Fresh("Tobrek", "/new/bin/Tobrek", "io.example.Tobrek"))
           .WithIcon("io.example.Tobrek"),
+      LauncherCase("MovedWithoutAnyIconOfItsOwnKeepsTheOldIcon",
+                   File(OldLauncher("io.example.Tobrek"), fs::perms(0644)),
+                   Fresh("Tobrek", "/new/bin/Tobrek", "io.example.Tobrek"))
+          .WithIcon("", ""),
   };
   return cases;
 }
@@ -635,7 +646,7 @@ TEST_P(LauncherCaseTest, LeavesWhatItMustAndWritesOnlyItsOwnFile) {
   const EntrySnapshot before = Snapshot(launcher);
   const auto others = SnapshotTree(root_, launcher);
 
-  tobrek::EnsureDesktopShortcut(desktop_, c.executable, c.icon);
+  tobrek::EnsureDesktopShortcut(desktop_, c.executable, c.icons);
 
   EXPECT_EQ(SnapshotTree(root_, launcher), others) << "only the launcher may change";
   EXPECT_EQ(ReadFile(foreign), kForeignBytes);

@@ -139,5 +139,6 @@ expect_programs_run() {
     icon=settings
     [ "$name" = Tobrek ] && icon=tobrek
     expect_eq "$(entry_value "$launcher" Icon)" "$folder/share/tobrek/icons/$icon.png" "Icon of $name.desktop"
+    [ -f "$(entry_value "$launcher" Icon)" ] || fail "the Icon of $name.desktop names no file"
   done
 }

@@ -123,3 +123,15 @@ source "$(dirname "${BASH_SOURCE[0]}")/../support/settings_bytes.sh"
 write_settings() {
   settings_bytes "$@" > "$E2E_BIN/Data.ini"
 }
+
+# own_x_server: a 1920 x 1080 X server of the test's own, for what must not
+# reach the other tests' server (a window manager, screen settings); it
+# becomes DISPLAY.
+own_x_server() {
+  Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3> "$E2E_ROOT/display" 2> "$E2E_ROOT/xvfb.log" &
+  E2E_PIDS+=("$!")
+  wait_until "the X server" test -s "$E2E_ROOT/display"
+  export DISPLAY=":$(cat "$E2E_ROOT/display")"
+  xdotool sleep 600 &
+  E2E_PIDS+=("$!")
+}

@@ -1,6 +1,7 @@
 # The Debian package that CPack makes from the build tree: its control
-# fields, no error from lintian, dpkg takes it (設定 and all), and unpacked
-# with dpkg-deb it runs in place, read-only, for an unprivileged user.
+# fields, dpkg takes it (設定 and all), and unpacked with dpkg-deb it runs
+# in place, read-only, for an unprivileged user. (lintian looks at the
+# package scripts/package makes: tests/scripts/package_test.sh.)
 source "$(dirname "$0")/installed_programs.sh"
 
 echo "== cpack makes the package"
@@ -16,15 +17,6 @@ depends=$(dpkg-deb -f "$deb" Depends)
 for needed in fonts-ipafont-gothic timgm6mb-soundfont libqt6widgets6 libsdl2-mixer-2.0-0 libc6; do
   grep -q "\(^\|, \)$needed\( (\|,\|$\)" <<< "$depends" || fail "Depends lacks $needed: $depends"
 done
-
-echo "== lintian finds no error"
-# lintian wants no root; the user's home is its scratch space.
-# It ends in failure on an error, and only then.
-start_as_user lintian lintian "$deb"
-status=0
-wait "$PID" || status=$?
-cat "$E2E_ROOT/lintian.log"
-[ "$status" -eq 0 ] || fail "lintian ended with $status"
 
 echo "== dpkg installs it into a root of its own"
 dpkg_root="$E2E_ROOT/dpkg-root"

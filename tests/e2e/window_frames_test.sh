@@ -1,16 +1,12 @@
 # Under a real window manager (openbox in an X server of this test's own):
 # both windows open with their whole frame centred, the largest board the
-# settings program offers fits the screen, and a screen scaled by a half
-# step shows crisp tiles at a whole-number scale, the title bar on screen.
+# settings program offers fits the screen, and a screen at 150 % shows the
+# game at one and a half times its size in crisp tiles, the title bar on
+# screen.
 source "$(dirname "$0")/lib.sh"
 
 # An X server of our own: the window manager must not stay for other tests.
-Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3> "$E2E_ROOT/display" 2> "$E2E_ROOT/xvfb.log" &
-E2E_PIDS+=("$!")
-wait_until "the X server" test -s "$E2E_ROOT/display"
-export DISPLAY=":$(cat "$E2E_ROOT/display")"
-xdotool sleep 600 &
-E2E_PIDS+=("$!")
+own_x_server
 openbox > "$E2E_ROOT/openbox.log" 2>&1 &
 E2E_PIDS+=("$!")
 wait_until "openbox" sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"'
@@ -63,24 +59,24 @@ kill "$PID"
 wait_exit "$PID"
 rm "$E2E_BIN/Data.ini"
 
-echo "== at a screen scale of 1.5 the tiles are drawn at 2, crisp, the title bar on screen"
+echo "== at a screen scale of 1.5 the game is 864 x 864 of crisp tiles, the title bar on screen"
 echo "Xft.dpi: 144" | xrdb -merge
 start_program Tobrek
 window=$(wait_window "$PID")
 wait_title "$window" "ゲームスタート"
-expect_eq "$(window_size "$window")" "1152 1152" "client size at scale 2"
+expect_eq "$(window_size "$window")" "864 864" "client size at 150 %"
 read -r x y w h < <(frame_geometry "$window")
-[ "$y" -ge 0 ] && [ "$x" -ge 0 ] || fail "the frame starts at $x,$y, off the screen"
-shot=$(shoot "$window" tobrek-scaled)
+[ "$y" -ge 0 ] && [ "$x" -ge 0 ] && [ $((y + h)) -le 1080 ] || fail "the frame (${w}x${h} at $x,$y) is off the screen"
+shot=$(shoot "$window" tobrek-150-openbox)
 # The first cell's left border: two device pixels of the outer shade, two
-# of the inner, then the face; a fractional scale would smear them.
+# of the inner, then the face; a resampled picture would smear them.
 for row in 80 100 120; do
-  outer=$(pixel "$shot" 64 "$row")
-  expect_eq "$(pixel "$shot" 65 "$row")" "$outer" "outer border at row $row"
-  inner=$(pixel "$shot" 66 "$row")
-  expect_eq "$(pixel "$shot" 67 "$row")" "$inner" "inner border at row $row"
+  outer=$(pixel "$shot" 48 "$row")
+  expect_eq "$(pixel "$shot" 49 "$row")" "$outer" "outer border at row $row"
+  inner=$(pixel "$shot" 50 "$row")
+  expect_eq "$(pixel "$shot" 51 "$row")" "$inner" "inner border at row $row"
   [ "$outer" != "$inner" ] || fail "no two-shade border at row $row"
-  expect_eq "$(pixel "$shot" 68 "$row")" "$(pixel "$shot" 96 96)" "face after the border at row $row"
+  expect_eq "$(pixel "$shot" 52 "$row")" "$(pixel "$shot" 72 72)" "face after the border at row $row"
 done
 kill "$PID"
 wait_exit "$PID"

@@ -76,3 +76,11 @@ shoot() {
 pixel() {
   /usr/bin/convert "$1" -format "%[fx:int(255*p{$2,$3}.r)],%[fx:int(255*p{$2,$3}.g)],%[fx:int(255*p{$2,$3}.b)]" info:
 }
+
+# dark_box FILE X Y WIDTH HEIGHT: prints "width height x y" of the smallest
+# box, inside that area and relative to it, holding every pixel darker
+# than a quarter of full brightness.
+dark_box() {
+  /usr/bin/convert "$1" -crop "$4x$5+$2+$3" +repage -colorspace gray -threshold 25% -negate \
+    -bordercolor black -border 1 -trim -format '%w %h %[fx:page.x-1] %[fx:page.y-1]\n' info:
+}

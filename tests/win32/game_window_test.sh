@@ -17,23 +17,6 @@ game_in() {
   cp "$TOBREK_BINARY_DIR/bin/Tobrek.exe" "$1/"
 }
 
-# black_box SHOT [GEOMETRY]: prints "width height x y" of the smallest box
-# holding every black pixel of the screenshot, or of that part of it.
-black_box() {
-  /usr/bin/convert "$1" ${2:+-crop "$2"} -fill white +opaque black -negate -bordercolor black -border 1 -trim \
-    -format '%w %h %[fx:page.x-1] %[fx:page.y-1]\n' info:
-}
-
-# client_area SHOT: prints "x y width height" of the client area in the
-# window's screenshot: the black margin's box. Its top is read down the
-# middle column, clear of the caption's icon and close box and of the label.
-client_area() {
-  local width height x y top
-  read -r width height x y < <(black_box "$1")
-  read -r _ _ _ top < <(black_box "$1" "1x$((y + height))+$((x + width / 2))+0")
-  echo "$x $top $width $((y + height - top))"
-}
-
 # colours_in SHOT X Y WIDTH HEIGHT: prints the colours in that area, one a line.
 colours_in() {
   /usr/bin/convert "$1" -crop "$4x$5+$2+$3" +repage -unique-colors -depth 8 txt:- |

@@ -1,7 +1,7 @@
-# The Windows zip archive: one folder holding Tobrek.exe and 設定.exe, the
-# Japanese name marked as UTF-8 for Windows to read; unpacked, each is a
-# 64-bit Windows program that needs no DLL beyond the system's own, and
-# starts from there under Wine.
+# The Windows zip archive: one folder holding a read-me, Tobrek.exe and
+# 設定.exe, the Japanese name marked as UTF-8 for Windows to read; unpacked,
+# each is a 64-bit Windows program that needs no DLL beyond the system's
+# own, and starts from there under Wine.
 source "$(dirname "$0")/lib.sh"
 
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$TOBREK_BINARY_DIR/CMakeCache.txt")
@@ -10,7 +10,7 @@ zip="$TOBREK_BINARY_DIR/$name.zip"
 [ -f "$zip" ] || fail "no $name.zip in $TOBREK_BINARY_DIR"
 
 echo "== the listing"
-expect_eq "$(cmake -E tar tf "$zip")" "$name/Tobrek.exe"$'\n'"$name/設定.exe" "entries"
+expect_eq "$(cmake -E tar tf "$zip")" "$name/README.txt"$'\n'"$name/Tobrek.exe"$'\n'"$name/設定.exe" "entries"
 
 # zip_names ZIP: prints "FLAGS NAME" for each entry of the central
 # directory: its general-purpose flags in hex (0x800: the name is UTF-8).

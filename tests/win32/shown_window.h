@@ -45,4 +45,12 @@ inline Rgb ScreenPixel(HWND window, int x, int y) {
   return FromColorRef(colour);
 }
 
+// A child window's place in its parent's client area, in device pixels.
+inline RECT PlaceInParent(HWND child) {
+  RECT place{};
+  GetWindowRect(child, &place);
+  MapWindowPoints(nullptr, GetParent(child), reinterpret_cast<POINT*>(&place), 2);
+  return place;
+}
+
 }  // namespace tobrek::win32::testing

@@ -14,6 +14,7 @@
 namespace tobrek::win32 {
 namespace {
 
+using testing::PlaceInParent;
 using testing::ShownWindow;
 
 constexpr Rgb kFace{212, 208, 200};
@@ -42,13 +43,6 @@ class ControlsTest : public ::testing::Test {
  private:
   ShownWindow<> window_;
 };
-
-RECT PlaceInParent(HWND control) {
-  RECT box{};
-  GetWindowRect(control, &box);
-  MapWindowPoints(nullptr, GetParent(control), reinterpret_cast<POINT*>(&box), 2);
-  return box;
-}
 
 TEST_F(ControlsTest, ScrollBarStartsAtZeroOfZeroTo32767AndGrowsDownward) {
   Win32ScrollBar bar(Window(), {72, 32, 89, 65});

@@ -75,7 +75,7 @@ class GameWindowTest : public testing::Test, public GameTestBed {
   // True when the cell shows exactly the tile's pixels.
   bool Shows(int row, int column, Tile tile) const {
     const tobrek::Point from = TilePosition(tile);
-    const auto& sheet = dynamic_cast<const tobrek::qt::QImageSurface&>(probe->Sheet().Surface());
+    const auto& sheet = dynamic_cast<const tobrek::qt::ScaledImageSurface&>(probe->Sheet().Surface());
     return Screen().copy(32 * column, 32 * row, 32, 32) == sheet.Image().copy(from.x, from.y, 32, 32);
   }
 

@@ -16,8 +16,13 @@
 #include "support/scripted_random.h"
 #include "support/temporary_folder.h"
 
+// The places of the window's children.
+#include "../shown_window.h"
+
 namespace game {
 namespace {
+
+using tobrek::win32::testing::PlaceInParent;
 
 class GameWindowTest : public ::testing::Test {
  protected:
@@ -94,6 +99,57 @@ TEST_F(GameWindowTest, OpensOnADefaultBoardOfCoveredCells) {
   for (const auto& [row, column] : {std::pair{1, 1}, {16, 16}, {8, 3}}) EXPECT_TRUE(Shows(row, column, Tile::Covered));
   EXPECT_EQ(window->Surface().Pixel(5, 5), tobrek::kBlack) << "the margin";
   EXPECT_EQ(window->Surface().Pixel(570, 570), tobrek::kBlack);
+}
+
+int FontHeight(HWND control) {
+  LOGFONTW font{};
+  GetObjectW(reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)), sizeof(font), &font);
+  return font.lfHeight;
+}
+
+TEST_F(GameWindowTest, ANewDpiPaintsPlacesAndSizesEverythingForIt) {
+  tobrek::SettingsRecord settings;
+  settings.hints = 3;
+  Open(settings);
+  RECT suggested{40, 30, 40 + 880, 30 + 900};
+  SendMessageW(window->Handle(), WM_DPICHANGED, MAKEWPARAM(144, 144), reinterpret_cast<LPARAM>(&suggested));
+
+  RECT client{}, outer{};
+  GetClientRect(window->Handle(), &client);
+  GetWindowRect(window->Handle(), &outer);
+  EXPECT_EQ(client.right, 864);
+  EXPECT_EQ(client.bottom, 864);
+  EXPECT_EQ(outer.left, 40) << "at the suggested place";
+  EXPECT_EQ(outer.top, 30);
+  EXPECT_EQ(window->Surface().Width(), 576) << "the game still plays in logical pixels";
+
+  // The cells are the device pixels of a sheet painted at 150 %.
+  TileSheet sheet(window->NewPicture(kSheetWidth, kSheetHeight, window->Colours().face));
+  sheet.Paint(1, window->Colours());
+  const auto& tiles = dynamic_cast<const tobrek::ScaledSurface&>(sheet.Surface()).Device();
+  ASSERT_EQ(tiles.Width(), 384);
+  ASSERT_EQ(window->Picture().Width(), 864);
+  for (const tobrek::Point cell : {tobrek::Point{48, 48}, tobrek::Point{768, 768}})
+    for (int y = 0; y < 48; ++y)
+      for (int x = 0; x < 48; ++x)
+        ASSERT_EQ(window->Picture().Pixel(cell.x + x, cell.y + y), tiles.Pixel(x, y)) << x << "," << y;
+
+  const HWND label = FindWindowExW(window->Handle(), nullptr, L"STATIC", nullptr);
+  const HWND button = FindWindowExW(window->Handle(), nullptr, L"BUTTON", nullptr);
+  EXPECT_EQ(PlaceInParent(label).left, 9);
+  EXPECT_EQ(PlaceInParent(label).top, 9);
+  EXPECT_EQ(FontHeight(label), -32) << "16 pixels at 150 %";
+  const RECT hint = PlaceInParent(button);
+  EXPECT_EQ(hint.left, 9);
+  EXPECT_EQ(hint.right, 132);
+  EXPECT_EQ(hint.bottom, 864) << "on the bottom edge";
+  EXPECT_EQ(FontHeight(button), -24);
+
+  // Mouse messages come in device pixels: (100, 72) is in cell (1, 2).
+  Send(WM_RBUTTONDOWN, MK_RBUTTON, 100, 72);
+  Send(WM_RBUTTONUP, 0, 100, 72);
+  EXPECT_EQ(State(1, 2), 2);
+  EXPECT_EQ(State(1, 1), 0);
 }
 
 TEST_F(GameWindowTest, TheRightButtonMarksAndSideButtonsDoNothing) {

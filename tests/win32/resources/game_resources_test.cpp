@@ -15,7 +15,6 @@ namespace tobrek::testing {
 namespace {
 
 constexpr std::uint32_t kBackground = 0xFF00FF;
-constexpr int kIconSizes[] = {16, 32, 48, 256};
 
 TEST(GameResources, TheExplosionIsTheGeneratorsWaveImage) {
   const std::vector<std::uint8_t> image = LoadExplosionResource();
@@ -32,9 +31,9 @@ TEST(GameResources, TheExplosionIsTheGeneratorsWaveImage) {
 
 TEST(GameResources, TheIconHoldsBitmapsAndOneLargePng) {
   const std::vector<IconImageFacts> images = ProgramIconImages(GetModuleHandleW(nullptr));
-  ASSERT_EQ(images.size(), std::size(kIconSizes));
+  ASSERT_EQ(images.size(), std::size(kProgramIconSizes));
   for (std::size_t k = 0; k < images.size(); ++k) {
-    const int size = kIconSizes[k];
+    const int size = kProgramIconSizes[k];
     EXPECT_EQ(images[k].size, size);
     EXPECT_EQ(images[k].png, size == 256) << size << " px";
     if (size == 256) continue;
@@ -45,7 +44,7 @@ TEST(GameResources, TheIconHoldsBitmapsAndOneLargePng) {
 }
 
 TEST(GameResources, TheIconIsACellWithAMine) {
-  for (const int size : kIconSizes) {
+  for (const int size : kProgramIconSizes) {
     const std::vector<std::uint32_t> icon = DrawnProgramIcon(GetModuleHandleW(nullptr), size, kBackground);
     ExpectRaisedCell(icon, size, kBackground);
     if (icon.empty()) continue;

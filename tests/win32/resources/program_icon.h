@@ -13,6 +13,10 @@
 
 namespace tobrek::testing {
 
+// The sizes Windows asks a program's icon for: the small and large icons
+// at 100 to 200 % and the folder views, in the order the icon holds them.
+inline constexpr int kProgramIconSizes[] = {16, 24, 32, 48, 64, 256};
+
 struct IconImageFacts {
   int size = 0;  // as the icon's directory names it
   bool png = false;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <vector>
 
 #include "win32/resources/program_icon.h"
@@ -17,7 +18,7 @@ TEST(SettingsResources, TheIconIsACellWithBlueSliders) {
   const std::vector<IconImageFacts> images = ProgramIconImages(GetModuleHandleW(nullptr));
   std::vector<int> sizes;
   for (const IconImageFacts& image : images) sizes.push_back(image.size);
-  EXPECT_EQ(sizes, (std::vector<int>{16, 32, 48, 256}));
+  EXPECT_EQ(sizes, std::vector<int>(std::begin(kProgramIconSizes), std::end(kProgramIconSizes)));
 
   constexpr std::uint32_t kKnobFace = 0x407CD8, kKnobFaceSwapped = 0xD87C40;
   for (const int size : sizes) {

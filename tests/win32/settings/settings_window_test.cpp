@@ -17,6 +17,8 @@
 namespace settings {
 namespace {
 
+using tobrek::win32::testing::PlaceInParent;
+
 using tobrek::testing::ReadBytesFrom;
 using tobrek::testing::StoredBytes;
 
@@ -96,6 +98,43 @@ TEST_F(Win32SettingsWindowTest, FirstStartShowsTheDefaults) {
     for (int x = 132; x < 160; ++x) ink += w.Surface().Pixel(x, y) != w.Surface().Pixel(0, 0);
   EXPECT_GT(ink, 20);
   EXPECT_TRUE(std::filesystem::exists(DataIni()) == false) << "nothing written before OK";
+}
+
+// At 144 DPI everything stands at one and a half times its place, captions
+// and fonts as large, so that nothing overlaps; the loaded values stay.
+TEST_F(Win32SettingsWindowTest, ANewDpiPlacesEverythingAtItsScale) {
+  SettingsWindow& w = Open();
+  SendMessageW(w.Handle(), WM_DPICHANGED, MAKEWPARAM(144, 144), 0);
+  RECT client{};
+  GetClientRect(w.Handle(), &client);
+  EXPECT_EQ(client.right, 386);
+  EXPECT_EQ(client.bottom, 522);
+  const RECT text1 = PlaceInParent(w.Text1.Handle());
+  EXPECT_EQ(text1.left, 60);
+  EXPECT_EQ(text1.top, 48);
+  EXPECT_EQ(text1.right, 110);
+  const RECT option2 = PlaceInParent(w.Option2.Handle());
+  EXPECT_EQ(option2.left, 204) << "8 right of its frame's left edge at 128";
+  EXPECT_EQ(option2.top, 254);
+  EXPECT_EQ(PlaceInParent(w.Command2.Handle()).right, 338);
+
+  // "横のマスの数" at (16, 16): 24 device pixels high, ending above Text1
+  // and before "制限時間(秒)" at 138.
+  const tobrek::win32::GdiSurface& picture = w.Picture();
+  const tobrek::Rgb background = picture.Pixel(0, 0);
+  tobrek::Box ink;
+  for (int y = 20; y < 60; ++y)
+    for (int x = 20; x < 206; ++x)
+      if (picture.Pixel(x, y) != background) ink = ink.United({x, y, x + 1, y + 1});
+  EXPECT_GE(ink.top, 24);
+  EXPECT_LE(ink.bottom, 48);
+  EXPECT_GE(ink.Height(), 18);
+  EXPECT_GE(ink.Width(), 130);
+  EXPECT_LT(ink.right, 207);
+
+  EXPECT_GE(w.VScroll2.Maximum(), 16) << "a 1080-pixel screen at 150 % still holds 16 rows";
+  SendMessageW(w.Command1.Handle(), BM_CLICK, 0, 0);
+  EXPECT_EQ(ReadBytesFrom(DataIni()), StoredBytes(kDefaultRecord));
 }
 
 // Each group of options is one stop of the Tab key, at the option that is
