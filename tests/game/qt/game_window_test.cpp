@@ -98,7 +98,7 @@ class DrawnLooksTest : public GameWindowTest {
  protected:
   // Every cell's pixels are those of the look the board last drew there.
   void ExpectPixelsOfTheDrawnLooks() const {
-    const auto& sheet = dynamic_cast<const tobrek::qt::QImageSurface&>(probe->Sheet().Surface()).Image();
+    const auto& sheet = dynamic_cast<const tobrek::qt::ScaledImageSurface&>(probe->Sheet().Surface()).Image();
     const Board& board = probe->CurrentBoard();
     for (int i = 1; i <= board.Height(); ++i) {
       for (int j = 1; j <= board.Width(); ++j) {
