@@ -6,6 +6,7 @@ void Board::Deal(int width, int height, int mineRate, int mineCount, RandomSourc
   mineGrid_ = Grid<bool>(height, width);
   adjacentCount_ = Grid<std::int32_t>(height, width);
   cellState_ = Grid<CellStateValue>(height, width);
+  changed_.MarkAll(height, width);
   if (mineRate > 0) {
     LayMinesByRate(mineRate, random);
   } else if (mineCount > 0) {
@@ -74,6 +75,7 @@ std::vector<Cell> Board::OpenEmptyArea(int row, int column) {
     if (!cellState_.Contains(neighbour.row, neighbour.column)) continue;
     if (cellState_(neighbour.row, neighbour.column) == kUncovered) continue;
     cellState_(neighbour.row, neighbour.column) = kUncovered;
+    changed_.Mark(neighbour);
     opened.push_back(neighbour);
     if (adjacentCount_(neighbour.row, neighbour.column) == 0) stack.push_back({neighbour, 0});
   }
@@ -95,11 +97,13 @@ std::vector<Cell> Board::CycleMark(Cell cell) {
     default:
       return {};
   }
+  changed_.Mark(cell);
   return {cell};
 }
 
 std::vector<Cell> Board::RevealCell(Cell cell) {
   cellState_(cell.row, cell.column) = kUncovered;
+  changed_.Mark(cell);
   std::vector<Cell> uncovered{cell};
   if (!mineGrid_(cell.row, cell.column) && adjacentCount_(cell.row, cell.column) == 0) {
     const std::vector<Cell> area = OpenEmptyArea(cell.row, cell.column);

@@ -2,7 +2,8 @@
 // The board of one game and its rules: where the mines lie, how many
 // neighbours of each safe cell hold one, what the player sees of each cell,
 // how marks cycle and which cells an uncovering opens. Knows nothing of
-// pixels: every rule returns the cells it changed, for the window to draw.
+// pixels: every rule returns the cells it changed, and the board keeps the
+// block of them until a redraw takes it.
 #include <cstdint>
 #include <vector>
 
@@ -60,6 +61,10 @@ class Board {
   // The cells a hint may pick: no mine and not uncovered, row-major.
   std::vector<Cell> HintCandidates() const;
 
+  // The block of cells whose state changed since the last call (a deal
+  // changes them all); empty when none did.
+  tobrek::Box TakeChanged() { return changed_.Take(); }
+
  private:
   void LayMinesByRate(int mineRate, RandomSource& random);
   void LayMinesByCount(int mineCount, RandomSource& random);
@@ -68,6 +73,7 @@ class Board {
   Grid<bool> mineGrid_;
   Grid<std::int32_t> adjacentCount_;
   Grid<CellStateValue> cellState_;
+  ChangedCells changed_;
 };
 
 // The eight neighbour offsets (row, column) in the game's fixed order:

@@ -9,13 +9,14 @@ constexpr int kPeekAlpha = 128;
 
 }  // namespace
 
-void BoardPicture::Redraw(const Board& board, const BoardView& view, const TileSheet& sheet,
-                          tobrek::DrawingSurface& surface) {
+void BoardPicture::Redraw(Board& board, BoardView& view, const TileSheet& sheet, tobrek::DrawingSurface& surface) {
+  tobrek::Box changed = board.TakeChanged().United(view.TakeChanged());
   if (drawn_.Rows() != board.Height() || drawn_.Columns() != board.Width()) {
     drawn_ = Grid<std::optional<Look>>(board.Height(), board.Width());
+    changed = {1, 1, board.Width() + 1, board.Height() + 1};
   }
-  for (int i = 1; i <= board.Height(); ++i) {
-    for (int j = 1; j <= board.Width(); ++j) {
+  for (int i = changed.top; i < changed.bottom; ++i) {
+    for (int j = changed.left; j < changed.right; ++j) {
       const Cell cell{i, j};
       const std::optional<Look> look = view.LookOf(board, cell);
       std::optional<Look>& drawn = drawn_(i, j);

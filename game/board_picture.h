@@ -17,7 +17,9 @@ class BoardPicture {
  public:
   // Draws, row by row, each cell whose look has changed since it was last
   // drawn (every cell the first time, or when the board's size changes).
-  void Redraw(const Board& board, const BoardView& view, const TileSheet& sheet, tobrek::DrawingSurface& surface);
+  // It looks at the cells the board and the view say changed, and takes
+  // that news from them.
+  void Redraw(Board& board, BoardView& view, const TileSheet& sheet, tobrek::DrawingSurface& surface);
 
   // The look last drawn on the cell; nothing before its first drawing.
   std::optional<Look> Drawn(Cell cell) const;

@@ -6,10 +6,13 @@ void BoardView::NewBoard(const Board& board) {
   pressed_ = Grid<bool>(board.Height(), board.Width());
   peeking_ = false;
   ending_ = Ending::InPlay;
+  MarkAll();
 }
 
 void BoardView::ShowPressed(Cell cell) {
-  if (pressed_.Contains(cell.row, cell.column)) pressed_(cell.row, cell.column) = true;
+  if (!pressed_.Contains(cell.row, cell.column)) return;
+  pressed_(cell.row, cell.column) = true;
+  changed_.Mark(cell);
 }
 
 bool BoardView::Pressed(Cell cell) const {
@@ -17,16 +20,27 @@ bool BoardView::Pressed(Cell cell) const {
 }
 
 void BoardView::DropPressed(Cell cell) {
-  if (pressed_.Contains(cell.row, cell.column)) pressed_(cell.row, cell.column) = false;
+  if (!pressed_.Contains(cell.row, cell.column)) return;
+  pressed_(cell.row, cell.column) = false;
+  changed_.Mark(cell);
 }
 
-void BoardView::BeginPeek() { peeking_ = true; }
+void BoardView::BeginPeek() {
+  peeking_ = true;
+  MarkAll();
+}
 
 void BoardView::EndPeek(const Board& board) {
   peeking_ = false;
+  MarkAll();
   for (int i = 1; i <= board.Height(); ++i)
     for (int j = 1; j <= board.Width(); ++j)
       if (board.MineGrid(i, j)) DropPressed({i, j});
+}
+
+void BoardView::SetEnding(Ending ending) {
+  ending_ = ending;
+  MarkAll();
 }
 
 std::optional<Look> BoardView::LookOf(const Board& board, Cell cell) const {

@@ -37,18 +37,25 @@ class BoardView {
   void EndPeek(const Board& board);
 
   // A loss draws what it shows over every other look.
-  void SetEnding(Ending ending) { ending_ = ending; }
+  void SetEnding(Ending ending);
 
   // What the cell shows; nothing where it keeps what it last showed (a
   // neighbour count no board has).
   std::optional<Look> LookOf(const Board& board, Cell cell) const;
 
+  // The block of cells whose look this view changed since the last call;
+  // empty when none.
+  tobrek::Box TakeChanged() { return changed_.Take(); }
+
  private:
   bool Pressed(Cell cell) const;
+
+  void MarkAll() { changed_.MarkAll(pressed_.Rows(), pressed_.Columns()); }
 
   Grid<bool> pressed_;
   bool peeking_ = false;
   Ending ending_ = Ending::InPlay;
+  ChangedCells changed_;
 };
 
 }  // namespace game
