@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/board_geometry.h"
+#include "game/changed_cells.h"
 #include "game/grid.h"
 #include "game/random_source.h"
 

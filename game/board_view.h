@@ -7,6 +7,7 @@
 
 #include "game/board.h"
 #include "game/cell_look.h"
+#include "game/changed_cells.h"
 #include "game/grid.h"
 #include "game/tile_sheet.h"
 
