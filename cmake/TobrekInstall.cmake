@@ -60,6 +60,12 @@ endforeach()
 install(FILES ${media_files} DESTINATION ${program_folder}/share/tobrek/Media)
 install(FILES ${TOBREK_DATA_DIR}/icons/tobrek.png ${TOBREK_DATA_DIR}/icons/settings.png
         DESTINATION ${program_folder}/share/tobrek/icons)
+# The mark of an installed copy (kInstalledMarkerName): its programs keep
+# every user's settings, root's too, in that user's own folder and never
+# write into the install. The build tree and the portable archive have none.
+file(WRITE ${desktop_build_dir}/installed
+     "Installed: settings are kept in each user's ~/.config/tobrek, never here.\n")
+install(FILES ${desktop_build_dir}/installed DESTINATION ${program_folder}/share/tobrek)
 
 # The commands are links made here once and installed as links.
 set(command_dir ${desktop_build_dir}/commands)

@@ -28,17 +28,17 @@ set(CMAKE_CROSSCOMPILING_EMULATOR ${TOBREK_WINE_SUPPORT}/wine_run.sh ${TOBREK_WI
 # directory lookup, the desktop shortcut, the executable's path). The
 # freedesktop launcher files have no place here.
 set(common_core_sources
-  board_geometry.cpp drawing_surface.cpp text_font.cpp settings_codec.cpp settings_file.cpp
-  settings_location.cpp settings_record.cpp settings_save_plan.cpp system_colours.cpp)
+  board_geometry.cpp drawing_surface.cpp gdi_shapes.cpp text_font.cpp settings_codec.cpp settings_file.cpp settings_in_place.cpp
+  settings_location.cpp settings_record.cpp settings_save_plan.cpp system_colours.cpp temporary_names.cpp)
 list(TRANSFORM common_core_sources PREPEND ${CMAKE_SOURCE_DIR}/common/)
 # Drawing in logical pixels at any screen scale.
 list(APPEND common_core_sources ${CMAKE_SOURCE_DIR}/common/drawing_recipe.cpp ${CMAKE_SOURCE_DIR}/common/pixel_scale.cpp
   ${CMAKE_SOURCE_DIR}/common/scaled_surface.cpp)
 add_library(tobrek_common STATIC ${common_core_sources}
-  common/win32/settings_file_win32.cpp common/win32/directory_lookup_win32.cpp
+  common/win32/settings_file_win32.cpp common/win32/win32_file_calls.cpp common/win32/directory_lookup_win32.cpp
   common/win32/shell_link_shortcut.cpp common/win32/executable_path.cpp common/win32/wide_text.cpp)
 target_include_directories(tobrek_common PUBLIC ${CMAKE_SOURCE_DIR})
-target_link_libraries(tobrek_common PUBLIC ole32 uuid shell32)
+target_link_libraries(tobrek_common PUBLIC ole32 uuid shell32 advapi32)
 
 # Which sound commands the game sends when. The system folder is Windows's
 # own here (another file), not the Linux data folder.
@@ -57,10 +57,10 @@ target_link_libraries(tobrek_settings_core PUBLIC tobrek_common)
 # surface, fonts and the standard controls.
 set(win32_layer_sources
   surface_window.cpp window_dpi.cpp message_loop.cpp gdi_surface.cpp gdi_font.cpp win32_control.cpp win32_controls.cpp
-  win32_scroll_bar.cpp win32_option_button.cpp win32_timer.cpp this_program.cpp)
+  win32_scroll_bar.cpp win32_option_button.cpp win32_timer.cpp this_program.cpp accessible_name.cpp)
 list(TRANSFORM win32_layer_sources PREPEND ${CMAKE_SOURCE_DIR}/common/win32/)
 add_library(tobrek_win32 STATIC ${win32_layer_sources})
-target_link_libraries(tobrek_win32 PUBLIC tobrek_common gdi32 user32 msimg32)
+target_link_libraries(tobrek_win32 PUBLIC tobrek_common gdi32 user32 msimg32 comctl32 oleacc oleaut32)
 
 # A Windows program: wWinMain entry, no console.
 function(tobrek_windows_program target)

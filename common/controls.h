@@ -41,6 +41,8 @@ class TextBox {
   virtual void SetGeometry(Box box) = 0;
   // The value boxes' look: this font, right-aligned, disabled.
   virtual void SetUpAsValueBox(const TextFont& font) = 0;
+  // What a screen reader calls the box; nothing on the screen changes.
+  virtual void SetAccessibleName(const std::string& name) = 0;
 };
 
 // A vertical scroll bar whose value grows downward, one step per arrow or
@@ -56,6 +58,8 @@ class ScrollBar {
   virtual int Maximum() const = 0;
   virtual int Value() const = 0;
   virtual void OnChange(std::function<void(int value)> handler) = 0;
+  // What a screen reader calls the bar; nothing on the screen changes.
+  virtual void SetAccessibleName(const std::string& name) = 0;
 };
 
 // One of a group of option buttons: turning one on turns the others of its

@@ -23,6 +23,10 @@ std::string EscapeDesktopString(std::string_view value);
 // way lenient readers keep it.
 std::string UnescapeDesktopString(std::string_view text);
 
+// Whether `text` is well-formed UTF-8, as every value of a launcher must
+// be: no stray byte, no overlong or surrogate form, nothing past U+10FFFF.
+bool IsValidUtf8(std::string_view text);
+
 // One Exec argument, always in double quotes so that no character of a
 // path can split it or reach a shell: `"`, "`", "$" and "\" get a
 // backslash, "%" becomes "%%". The result is still to be string-escaped.

@@ -3,6 +3,7 @@
 #include <string>
 #include <system_error>
 
+#include "common/desktop_entry.h"
 #include "common/directory_lookup.h"
 #include "common/launcher_file.h"
 #include "common/launcher_text.h"
@@ -30,6 +31,11 @@ void Ensure(const fs::path& desktopFolder, const fs::path& executable, const Lau
   // Linux has no extensions: "Tobrek.old" is a program of its own.
   const std::string programName = executable.filename().string();
   if (programName.empty()) return;
+  // A launcher holds UTF-8 text only: a path that is not has no spelling a
+  // desktop could read, so none is written and an existing one stays.
+  if (!IsValidUtf8(executable.string()) || !IsValidUtf8(icons.shown.string()) || !IsValidUtf8(icons.file.string())) {
+    return;
+  }
   std::error_code error;
   if (!fs::is_directory(desktopFolder, error)) return;
 

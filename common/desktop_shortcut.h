@@ -15,7 +15,8 @@ namespace tobrek {
 // leaves a right one untouched. It skips silently whatever stands in the
 // way: no desktop folder, no right to write it, a launcher its user may
 // not write, one larger than a launcher can be, a folder or device of
-// that name; it never creates the desktop folder and never throws.
+// that name, a program or icon path that is not UTF-8 (a launcher could not
+// spell it); it never creates the desktop folder and never throws.
 //
 // `icons.shown` is what a launcher made anew shows. When a launcher is
 // corrected, an Icon of ours follows to it: the icon theme's name

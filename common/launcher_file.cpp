@@ -8,6 +8,7 @@
 #include <string>
 
 #include "common/posix_files.h"
+#include "common/posix_replacement.h"
 
 namespace tobrek {
 
@@ -35,7 +36,7 @@ LauncherFile ReadLauncherFile(const fs::path& path) {
   }
   struct stat info {};
   const std::optional<std::vector<std::uint8_t>> bytes = ReadOpenFileBounded(file, kMaxLauncherBytes, &info);
-  if (!bytes || bytes->size() > kMaxLauncherBytes || !UserMayWrite(path, info, W_OK)) {
+  if (!bytes || bytes->size() > kMaxLauncherBytes || !UserMayWrite(path)) {
     return StateOnly(LauncherState::LeaveAlone);
   }
   LauncherFile launcher = StateOnly(LauncherState::Editable);
@@ -45,8 +46,7 @@ LauncherFile ReadLauncherFile(const fs::path& path) {
 }
 
 void ReplaceLauncherFile(const fs::path& path, const std::string& content, fs::perms mode) {
-  ReplaceThroughSibling(path, std::vector<std::uint8_t>(content.begin(), content.end()), static_cast<mode_t>(mode),
-                        std::nullopt);
+  ReplaceThroughSibling(path, std::vector<std::uint8_t>(content.begin(), content.end()), static_cast<mode_t>(mode));
 }
 
 }  // namespace tobrek

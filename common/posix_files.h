@@ -1,8 +1,8 @@
 #pragma once
-// The POSIX file calls shared by the settings writer and the launcher
-// upkeep: a descriptor that closes itself, whole writes, a bounded read of
-// a regular file, a file replaced through a new one beside it, and the one
-// answer to "may this user write it".
+// The POSIX file pieces shared by the settings writer and the launcher
+// upkeep: a descriptor that closes itself, whole writes at an offset, a
+// bounded read of a regular file and the one answer to "may this user
+// write it". Replacing a file whole: posix_replacement.h.
 #include <sys/stat.h>
 
 #include <cstddef>
@@ -11,66 +11,54 @@
 #include <optional>
 #include <vector>
 
+#include "common/posix_file_calls.h"
+
 namespace tobrek {
 
-// A file descriptor closed when it goes out of scope (errors of that late
-// close no longer matter; the writers close explicitly where they do).
+// A file descriptor closed, through the calls that opened it, when it goes
+// out of scope (errors of that late close no longer matter; the writers
+// close explicitly where they do).
 class FileHandle {
  public:
-  explicit FileHandle(int fd) : fd_(fd) {}
+  explicit FileHandle(int fd = -1, const FileCalls& calls = SystemFileCalls()) : fd_(fd), calls_(&calls) {}
+  FileHandle(FileHandle&& other) noexcept : fd_(other.fd_), calls_(other.calls_) { other.fd_ = -1; }
+  FileHandle& operator=(FileHandle&& other) noexcept;
   FileHandle(const FileHandle&) = delete;
   FileHandle& operator=(const FileHandle&) = delete;
   ~FileHandle();
   int Get() const { return fd_; }
   bool Valid() const { return fd_ >= 0; }
+  const FileCalls& Calls() const { return *calls_; }
   // Closes now and reports whether the close succeeded (errno set if not).
   bool Close();
 
  private:
   int fd_;
+  const FileCalls* calls_;
 };
 
-// All `size` bytes, however many writes it takes; errno tells a failure
-// (EIO when the system wrote nothing).
-bool WriteAll(int fd, const void* data, std::size_t size);
+// All of `bytes` at `offset` of `fd`, however many writes it takes; errno
+// tells a failure (EIO when the system wrote nothing).
+bool WriteAllAt(const FileCalls& calls, int fd, const std::vector<std::uint8_t>& bytes, off_t offset);
 
 // Opens `path` for reading without blocking (a FIFO under the name cannot
 // hang us), with `extraFlags` such as O_NOFOLLOW; -1 and errno on failure.
 int OpenToRead(const std::filesystem::path& path, int extraFlags);
 
-// At most `limit` + 1 bytes of the open `file`, so that an oversized file
-// shows as such; nothing when it is no regular file or says it is larger
-// than `limit`. `info`, when given, receives its status.
+// At most `limit` + 1 bytes of the open `file` from where it stands, so
+// that an oversized file shows as such; nothing when it is no regular file
+// or says it is larger than `limit`. `info`, when given, receives its
+// status.
 std::optional<std::vector<std::uint8_t>> ReadOpenFileBounded(const FileHandle& file, std::size_t limit,
                                                              struct stat* info = nullptr);
 
-// Whether this user may write `path`, whose status is `info` (`access` is
-// W_OK, or W_OK | X_OK for a folder to make entries in). The superuser
-// passes every access check, so the permission bits decide for it as they
-// would for a user: the owner's on its own file, any write bit on another's.
-bool UserMayWrite(const std::filesystem::path& path, const struct stat& info, int access);
+// Whether this user may write `path`: the kernel's answer for the
+// effective ids, as the writes themselves will get it.
+bool UserMayWrite(const std::filesystem::path& path);
 
-// The steps of a write, named so that a failure says where it happened.
-enum class FileStep { Create, Write, Sync, Rename };
-
-// A failure at `step` with errno `error` (0: no system error to tell).
-// Tests hand one in to make that step fail.
-struct StepError {
-  FileStep step;
-  int error;
-};
-
-// Writes `bytes` to the open `file`, syncs and closes it; `fault` fails
-// the write (after half the bytes) or the sync on purpose.
-std::optional<StepError> WriteAndSync(FileHandle& file, const std::vector<std::uint8_t>& bytes,
-                                      const std::optional<StepError>& fault);
-
-// Puts `bytes` at `file` through a hidden new file beside it, synced and
-// renamed over the name: a link there is replaced, not followed, and a
-// failure leaves the old file as it was and no new one. The new file gets
-// `mode`, or else the old file's mode, or else 0666 less the umask.
-std::optional<StepError> ReplaceThroughSibling(const std::filesystem::path& file,
-                                               const std::vector<std::uint8_t>& bytes, std::optional<mode_t> mode,
-                                               const std::optional<StepError>& fault);
+// The same device and file.
+inline bool SameFile(const struct stat& a, const struct stat& b) {
+  return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
 
 }  // namespace tobrek

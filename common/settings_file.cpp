@@ -5,36 +5,14 @@
 #include "common/directory_lookup.h"
 #include "common/settings_codec.h"
 #include "common/settings_file_system.h"
-#include "common/settings_save_plan.h"
 
 namespace tobrek {
-
-namespace {
-
-std::vector<std::uint8_t> StoredBytesOf(const SettingsRecord& record) {
-  return StoredTextToBytes(EncodeSettingsText(FormatSettingsRecord(record)));
-}
-
-SaveError SaveBytes(const std::filesystem::path& folder, const std::vector<std::uint8_t>& bytes,
-                    const std::optional<SaveFault>& fault) {
-  const SaveSite site = InspectSaveSite(folder);
-  const SavePlan plan = PlanSave(site);
-  switch (plan.method) {
-    case SaveMethod::Replace:
-      return ReplaceFileWith(site.file, bytes, fault);
-    case SaveMethod::Overwrite:
-      return OverwriteFileWith(site.file, bytes, fault);
-    case SaveMethod::Refuse:
-      break;
-  }
-  return plan.refusal;
-}
-
-}  // namespace
 
 std::filesystem::path SettingsFilePath(const std::filesystem::path& folder) { return folder / kSettingsFileName; }
 
 bool SettingsFilePresent(const std::filesystem::path& folder) {
+  // An empty folder would make a bare "Data.ini": the current folder's.
+  if (folder.empty()) return false;
   const std::optional<std::string> name = LookUpEntry(SettingsFilePath(folder), EntryFilter::OrdinaryFiles);
   return name && *name == kSettingsFileName;
 }
@@ -56,12 +34,8 @@ std::optional<SettingsRecord> ReadSettingsFile(const std::filesystem::path& fold
   return ParseSettingsBytes(*bytes);
 }
 
-SaveError WriteSettingsFile(const std::filesystem::path& folder, const SettingsRecord& record) {
-  return SaveBytes(folder, StoredBytesOf(record), std::nullopt);
-}
-
-SaveError WriteSettingsFile(const std::filesystem::path& folder, const SettingsRecord& record, const SaveFault& fault) {
-  return SaveBytes(folder, StoredBytesOf(record), fault);
+SaveError WriteSettingsFile(const std::filesystem::path& folder, const SettingsRecord& record, const FileCalls& calls) {
+  return SaveRecordInFolder(folder, FormatSettingsRecord(record), calls);
 }
 
 }  // namespace tobrek

@@ -1,50 +1,33 @@
 #pragma once
-// The few file-system calls behind Data.ini, one implementation per
-// platform (settings_file_posix.cpp here). What to do with their results
-// is decided elsewhere (settings_save_plan.h).
-#include <cstddef>
-#include <cstdint>
+// The platform's side of Data.ini: what stands where it goes, and the save
+// carried out as settings_save_plan.h decides, through the file calls it is
+// given. One implementation per platform (settings_file_posix.cpp,
+// win32/settings_file_win32.cpp).
 #include <filesystem>
-#include <optional>
-#include <vector>
+#include <string>
 
 #include "common/bounded_file.h"
-#include "common/settings_file.h"
+#include "common/file_calls.h"
+#include "common/save_error.h"
 #include "common/settings_save_plan.h"
 
 namespace tobrek {
 
-// Whether a test asked for the failure of `step`.
-inline bool FaultAt(const std::optional<SaveFault>& fault, SaveStep step) { return fault && fault->step == step; }
+// What stands at folder/Data.ini, a link resolved once.
+SaveSite InspectSaveSite(const std::filesystem::path& folder, const FileCalls& calls = SystemFileCalls());
 
-// The folder `file` stands in; "." for a bare name.
-inline std::filesystem::path FolderOf(const std::filesystem::path& file) {
-  const std::filesystem::path folder = file.parent_path();
-  return folder.empty() ? "." : folder;
-}
+// Stores the plain record `plain` in folder/Data.ini.
+SaveError SaveRecordInFolder(const std::filesystem::path& folder, const std::string& plain, const FileCalls& calls);
 
-// New entries can be made in `folder`. Permission bits count even for the
-// superuser, as they do for the file itself, so tests running as root see
-// what a user would.
-bool CanWriteFolder(const std::filesystem::path& folder);
+// The same in the user's own settings folder, which is made first when it
+// is missing, with any missing folder above it. Where the platform keeps
+// users apart by owner, the folder must be the user's alone: a real folder
+// (no link), owned by the user and writable by no one else; else nothing
+// is written.
+SaveError SaveRecordInUserFolder(const std::filesystem::path& folder, const std::string& plain, const FileCalls& calls);
 
-// What stands at folder/Data.ini, a link resolved once to its target.
-SaveSite InspectSaveSite(const std::filesystem::path& folder);
-
-// `bytes` replace the content of `file` (or become it) through a synced
-// temporary file in the same folder; an existing file keeps its
-// permissions. On failure `file` stays as it was.
-SaveError ReplaceFileWith(const std::filesystem::path& file, const std::vector<std::uint8_t>& bytes,
-                          const std::optional<SaveFault>& fault);
-
-// `bytes` are written into the existing `file` itself. An interruption can
-// leave it damaged (never a shorter record), and the readers then use the
-// defaults.
-SaveError OverwriteFileWith(const std::filesystem::path& file, const std::vector<std::uint8_t>& bytes,
-                            const std::optional<SaveFault>& fault);
-
-// Makes `folder` and any missing folder above it, each new one private to
-// the user (0700). The last one must end up a real folder, not a link.
-SaveError MakePrivateFolders(const std::filesystem::path& folder);
+// Whether the user's settings folder exists and passes that test, so that
+// its Data.ini may be read.
+bool UserFolderIsTrusted(const std::filesystem::path& folder);
 
 }  // namespace tobrek

@@ -1,7 +1,9 @@
 #include "common/settings_location.h"
 
 #include <cstdlib>
+#include <system_error>
 
+#include "common/settings_file.h"
 #include "common/settings_file_system.h"
 #include "common/settings_save_plan.h"
 
@@ -30,6 +32,19 @@ bool ProgramFolderKeepsSettings(const std::filesystem::path& programFolder) {
   return site.folderTakesNewFiles || PlanSave(site).method != SaveMethod::Refuse;
 }
 
+// The install lays this file into the data folder beside the programs'
+// folder; a build tree or a portable folder has none.
+bool IsInstalledCopy(const std::filesystem::path& programFolder) {
+  std::error_code error;
+  return std::filesystem::is_regular_file(programFolder / ".." / "share" / "tobrek" / kInstalledMarkerName, error);
+}
+
+// The user's folder when its Data.ini may be read; otherwise nothing, so
+// that a folder someone else controls gives the defaults.
+std::filesystem::path TrustedOrNothing(const std::filesystem::path& user) {
+  return UserFolderIsTrusted(user) ? user : std::filesystem::path();
+}
+
 }  // namespace
 
 SettingsEnvironment ProcessSettingsEnvironment() {
@@ -55,24 +70,28 @@ std::filesystem::path UserSettingsFolder(const SettingsEnvironment& environment)
 }
 
 SettingsPlace LocateSettings(const std::filesystem::path& programFolder, const SettingsEnvironment& environment) {
+  const std::filesystem::path user = UserSettingsFolder(environment);
+  // Whoever runs an installed copy, root included, keeps settings of their
+  // own: one user's choices never become everyone's.
+  if (IsInstalledCopy(programFolder)) return {TrustedOrNothing(user), user, true};
+
   const SettingsPlace beside{programFolder, programFolder};
   if (ProgramFolderKeepsSettings(programFolder)) return beside;
-  const std::filesystem::path user = UserSettingsFolder(environment);
   // With no folder of the user's to go to, a save beside the programs is
   // refused and the user is told.
   if (user.empty()) return beside;
-  return {SettingsFilePresent(user) ? user : programFolder, user, true};
+  const bool userCopy = SettingsFilePresent(user) && UserFolderIsTrusted(user);
+  return {userCopy ? user : programFolder, user, true};
 }
 
 SettingsPlace LocateSettings(const std::filesystem::path& programFolder) {
   return LocateSettings(programFolder, ProcessSettingsEnvironment());
 }
 
-SaveError SaveSettings(const SettingsPlace& place, const SettingsRecord& record) {
-  if (place.writeFolderIsUsers) {
-    if (const SaveError error = MakePrivateFolders(place.writeFolder); error != SaveError::None) return error;
-  }
-  return WriteSettingsFile(place.writeFolder, record);
+SaveError SaveSettings(const SettingsPlace& place, const SettingsRecord& record, const FileCalls& calls) {
+  const std::string plain = FormatSettingsRecord(record);
+  if (place.writeFolderIsUsers) return SaveRecordInUserFolder(place.writeFolder, plain, calls);
+  return SaveRecordInFolder(place.writeFolder, plain, calls);
 }
 
 }  // namespace tobrek

@@ -4,7 +4,7 @@
 // facts and carries the plan out.
 #include <filesystem>
 
-#include "common/settings_file.h"
+#include "common/save_error.h"
 
 namespace tobrek {
 

@@ -33,6 +33,16 @@ SystemColours ClassicLightColours();
 // channel) is below one half.
 bool IsDark(Rgb colour);
 
+// How far apart two colours stand for the eye: the ratio of their relative
+// luminances (each plus 0.05), from 1 (the same) to 21 (black on white).
+double ContrastRatio(Rgb one, Rgb other);
+
+// Greyed text that stays legible on `background`: the desktop's grey-text
+// colour, unless it stands out less than 4.5 : 1; then (109, 109, 109), the
+// grey current Windows itself uses, or the first grey below it that stands
+// out 4.5 : 1 on a box too dark for that one.
+Rgb LegibleGreyText(Rgb grey, Rgb background);
+
 // The desktop's colours, unless its button face is dark: the tiles' black
 // and navy figures would then all but vanish, so the classic light set
 // stands in.

@@ -74,6 +74,8 @@ class Form1 {
   void RateLayout();
   void CountLayout();
   void DrawCaption(int x, int y, const std::string& text);
+  // A caption beside a bar and its box, which it names for screen readers.
+  void DrawCaptionOf(tobrek::ScrollBar& bar, tobrek::TextBox& box, int x, int y, const std::string& text);
   void EraseRect(int left, int top, int right, int bottom);
   void VScrollChange(tobrek::TextBox& box, int value);
 

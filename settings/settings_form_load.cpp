@@ -26,22 +26,22 @@ void Form1::Load() {
 
   LoadSettings();
 
-  DrawCaption(16, 16, "横のマスの数");
+  DrawCaptionOf(VScroll1, Text1, 16, 16, layout::kWidthCaption);
   Text1.SetUpAsValueBox(kValueFont);
   ShowLoadedValue(VScroll1, Text1, ScreenMaximum(true), tobrek::kMinimumBoardCells, LoadedWidth);
 
-  DrawCaption(16, 80, "縦のマスの数");
+  DrawCaptionOf(VScroll2, Text2, 16, 80, layout::kHeightCaption);
   Text2.SetUpAsValueBox(kValueFont);
   ShowLoadedValue(VScroll2, Text2, ScreenMaximum(false), tobrek::kMinimumBoardCells, LoadedHeight);
 
   // A new bar already holds 0, so a loaded 0 would never reach the box
   // through the bar: these two boxes are filled directly.
-  DrawCaption(40, 144, "ヒント");
+  DrawCaptionOf(VScroll3, Text3, 40, 144, layout::kHintCaption);
   Text3.SetUpAsValueBox(kValueFont);
   Text3.SetText(std::to_string(LoadedHints));
   ShowLoadedValue(VScroll3, Text3, tobrek::kHintRange.maximum, tobrek::kHintRange.minimum, LoadedHints);
 
-  DrawCaption(138, 16, "制限時間(秒)");
+  DrawCaptionOf(VScroll4, Text4, 138, 16, layout::kTimeLimitCaption);
   Text4.SetUpAsValueBox(kValueFont);
   Text4.SetText(std::to_string(LoadedTimeLimit));
   ShowLoadedValue(VScroll4, Text4, tobrek::kTimeLimitRange.maximum, tobrek::kTimeLimitRange.minimum, LoadedTimeLimit);
@@ -114,7 +114,7 @@ void Form1::FrameMeasured() {
 void Form1::RateLayout() {
   Text5.SetGeometry(layout::kText5Rate);
   EraseRect(134, 78, 244, 100);
-  DrawCaption(138, 80, "爆弾の出現率");
+  DrawCaptionOf(VScroll5, Text5, 138, 80, layout::kRateCaption);
   EraseRect(134, 98, 160, 122);
   // Plain sizes, not scaled: from here on the captions use the plain 12.
   const double dpi = window_.Screen().logicalDpi;
@@ -132,7 +132,7 @@ void Form1::CountLayout() {
   Text5.SetGeometry(layout::kText5Count);
   EraseRect(134, 78, 244, 100);
   EraseRect(134, 98, 160, 122);
-  DrawCaption(138, 80, "爆弾の数");
+  DrawCaptionOf(VScroll5, Text5, 138, 80, layout::kCountCaption);
   // Always from the loaded size, wherever the width and height bars stand.
   VScroll5.SetMaximum(tobrek::MaximumMineCount(LoadedWidth, LoadedHeight));
   VScroll5.SetMinimum(tobrek::kMinimumMineCount);
@@ -144,6 +144,12 @@ void Form1::CountLayout() {
 
 void Form1::DrawCaption(int x, int y, const std::string& text) {
   window_.Surface().DrawText({x, y}, text, windowFont_, window_.Colours().text);
+}
+
+void Form1::DrawCaptionOf(tobrek::ScrollBar& bar, tobrek::TextBox& box, int x, int y, const std::string& text) {
+  DrawCaption(x, y, text);
+  bar.SetAccessibleName(text);
+  box.SetAccessibleName(text);
 }
 
 void Form1::EraseRect(int left, int top, int right, int bottom) {

@@ -13,6 +13,8 @@ std::string SaveFailureText(tobrek::SaveError error) {
   switch (error) {
     case tobrek::SaveError::FolderNotWritable:
       return "設定を保存できませんでした（フォルダーに書き込めません）";
+    case tobrek::SaveError::FolderNotPrivate:
+      return "設定を保存できませんでした（設定フォルダーが自分専用ではありません）";
     case tobrek::SaveError::FileReadOnly:
       return "設定を保存できませんでした（ファイルが読み取り専用です）";
     case tobrek::SaveError::DiskFull:

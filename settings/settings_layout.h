@@ -35,6 +35,15 @@ inline constexpr Box kCheck2 = Box::At({144, 272}, 81, 25);
 inline constexpr Box kCommand1 = Box::At({32, 304}, 81, 33);
 inline constexpr Box kCommand2 = Box::At({144, 304}, 81, 33);
 
+// The captions drawn beside the bars; each also names its bar and value
+// box for screen readers. The mine bar's follows the layout.
+inline constexpr char kWidthCaption[] = "横のマスの数";
+inline constexpr char kHeightCaption[] = "縦のマスの数";
+inline constexpr char kHintCaption[] = "ヒント";
+inline constexpr char kTimeLimitCaption[] = "制限時間(秒)";
+inline constexpr char kRateCaption[] = "爆弾の出現率";
+inline constexpr char kCountCaption[] = "爆弾の数";
+
 inline constexpr char kOption1Caption[] = "爆弾の出現率";
 inline constexpr char kOption2Caption[] = "爆弾の数";
 // Frame2's caption keeps the controls' default font.
@@ -42,6 +51,8 @@ inline constexpr char kFrame2Caption[] = "ボードの選択";
 inline constexpr char kOption3Caption[] = "銀";
 inline constexpr char kOption4Caption[] = "銀と青";
 inline constexpr char kOption5Caption[] = "緑";
+// Frame1 has no caption; screen readers call it by the two choices it holds.
+inline constexpr char kFrame1Name[] = "爆弾の出現率・爆弾の数";
 inline constexpr char kCheck1Caption[] = "プログラムを起動";
 inline constexpr char kCheck2Caption[] = "音を消す";
 

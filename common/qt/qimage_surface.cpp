@@ -1,13 +1,13 @@
 #include "common/qt/qimage_surface.h"
 
-#include <QFontMetrics>
 #include <QPainter>
 #include <QPen>
-#include <QPolygon>
 #include <algorithm>
 #include <cstring>
 
+#include "common/gdi_shapes.h"
 #include "common/qt/fonts.h"
+#include "common/qt/simulated_bold.h"
 
 namespace tobrek::qt {
 
@@ -75,48 +75,38 @@ void QImageSurface::Rectangle(Box box, Rgb fill, Rgb outline) {
 
 void QImageSurface::Ellipse(Box box, Rgb fill, Rgb outline) {
   if (box.Width() < 2 || box.Height() < 2) return;
-  QPainter painter(&image_);
-  painter.setPen(PlainPen(outline, 1));
-  painter.setBrush(ToQColor(fill));
-  // With a one-pixel pen Qt's ellipse spans width + 1 pixels.
-  painter.drawEllipse(QRect(box.left, box.top, box.Width() - 1, box.Height() - 1));
+  const Figure figure = EllipseFigure(box, Bounds());
+  PaintSpans(figure.inside, fill);
+  PaintSpans(figure.pen, outline);
   MarkChanged(box);
 }
 
 void QImageSurface::Polygon(const std::vector<Point>& points, Rgb fill, Rgb pen, int penWidth) {
   if (points.size() < 2) return;
-  QPainter painter(&image_);
-  painter.setPen(PlainPen(pen, penWidth));
-  painter.setBrush(ToQColor(fill));
-  QPolygon polygon;
-  for (const Point& point : points) polygon << QPoint(point.x, point.y);
-  painter.drawPolygon(polygon, Qt::OddEvenFill);
+  PaintSpans(PolygonInside(points, Bounds()), fill);
+  PaintSpans(PolygonPen(points, penWidth, Bounds()), pen);
   MarkChanged(GrownByPen(BoundsOf(points), penWidth));
 }
 
 void QImageSurface::Line(Point from, Point to, Rgb pen, int penWidth) {
   if (from == to) return;
-  QPainter painter(&image_);
-  painter.setPen(PlainPen(pen, penWidth));
-  painter.drawLine(QPoint(from.x, from.y), QPoint(to.x, to.y));
+  PaintSpans(LineSpans(from, to, penWidth, Bounds()), pen);
   MarkChanged(GrownByPen(BoundsOf({from, to}), penWidth));
 }
 
+void QImageSurface::PaintSpans(const std::vector<Span>& spans, Rgb colour) {
+  const QRgb pixel = ToQColor(colour).rgb();
+  for (const Span& span : spans) {
+    auto* row = reinterpret_cast<QRgb*>(image_.scanLine(span.y));
+    std::fill(row + span.left, row + span.right, pixel);
+  }
+}
+
 void QImageSurface::DrawText(Point at, const std::string& text, const TextFont& font, Rgb colour) {
-  const QFont qfont = ToQFont(font);
-  const QString qtext = QString::fromStdString(text);
   QPainter painter(&image_);
-  painter.setFont(qfont);
   painter.setPen(ToQColor(colour));
-  const QRect layout(at.x, at.y, Width() + 4096, Height() + 4096);
-  constexpr int kFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine;
-  QRect drawn;
-  painter.drawText(layout, kFlags, qtext, &drawn);
-  // The ink can reach past the text's box (a bold glyph's overhang).
-  const QFontMetrics metrics(qfont);
-  const QRect ink = metrics.boundingRect(qtext).translated(at.x, at.y + metrics.ascent());
-  const QRect both = drawn.united(ink).adjusted(-1, -1, 1, 1);
-  MarkChanged({both.left(), both.top(), both.right() + 1, both.bottom() + 1});
+  const QRect touched = GdiText(ToQFont(font)).Draw(painter, QPoint(at.x, at.y), QString::fromStdString(text));
+  MarkChanged({touched.left(), touched.top(), touched.right() + 1, touched.bottom() + 1});
 }
 
 void QImageSurface::CopyFrom(const DrawingSurface& source, Box from, Point to) {

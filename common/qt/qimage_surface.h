@@ -1,10 +1,11 @@
 #pragma once
-// The drawing surface over a QImage: QPainter without antialiasing where
-// its pixels match the classic meaning, the exact integer blend, and row
-// copies for the tiles.
+// The drawing surface over a QImage: QPainter without antialiasing for
+// boxes and text, the classic shapes' own pixels for ellipses, polygons and
+// lines, the exact integer blend, and row copies for the tiles.
 #include <QImage>
 
 #include "common/drawing_surface.h"
+#include "common/gdi_shapes.h"
 
 namespace tobrek::qt {
 
@@ -28,6 +29,10 @@ class QImageSurface final : public DrawingSurface {
   void BlendFrom(const DrawingSurface& source, Box from, Point to, int alpha) override;
 
  private:
+  Box Bounds() const { return {0, 0, Width(), Height()}; }
+  // Rows of pixels inside the image set to one colour.
+  void PaintSpans(const std::vector<Span>& spans, Rgb colour);
+
   QImage image_;
   Rgb background_;
 };

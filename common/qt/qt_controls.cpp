@@ -1,10 +1,30 @@
 #include "common/qt/qt_controls.h"
 
+#include <QButtonGroup>
 #include <QKeyEvent>
+#include <QPainter>
 
 #include "common/qt/fonts.h"
+#include "common/qt/qimage_surface.h"
+#include "common/qt/simulated_bold.h"
 
 namespace tobrek::qt {
+
+namespace {
+
+bool IsArrow(const QKeyEvent& event) {
+  switch (event.key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
 
 void QtLabel::SetCaption(const std::string& caption) {
   setText(QString::fromStdString(caption));
@@ -32,6 +52,10 @@ void QtPushButton::keyPressEvent(QKeyEvent* event) {
     click();
     return;
   }
+  if (IsArrow(*event)) {
+    event->ignore();
+    return;
+  }
   QPushButton::keyPressEvent(event);
 }
 
@@ -39,11 +63,28 @@ void QtTextBox::SetUpAsValueBox(const TextFont& font) {
   setFont(ToQFont(font));
   setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   setEnabled(false);
-  // The values are what the window is about: disabled, yet in the normal
-  // text colour.
-  QPalette colours = palette();
-  colours.setColor(QPalette::Disabled, QPalette::Text, colours.color(QPalette::Active, QPalette::Text));
-  setPalette(colours);
+}
+
+void QtTextBox::paintEvent(QPaintEvent* event) {
+  if (isEnabled()) {
+    QLineEdit::paintEvent(event);
+    return;
+  }
+  QPainter painter(this);
+  const QPalette& colours = palette();
+  const QColor face = colours.color(QPalette::Window);
+  painter.fillRect(rect(), face);
+  painter.setPen(colours.color(QPalette::Dark));
+  painter.drawRect(rect().adjusted(0, 0, -1, -1));
+  const Rgb grey =
+      LegibleGreyText(FromQRgb(colours.color(QPalette::Disabled, QPalette::Text).rgb()), FromQRgb(face.rgb()));
+  painter.setPen(ToQColor(grey));
+  // Where the classic box shows its value: its ink one pixel in from the
+  // right of the frame's inside, as GDI's bold glyphs fall.
+  const GdiText look(font());
+  const QString value = text();
+  painter.setClipRect(rect().adjusted(1, 1, -1, -1));
+  look.Draw(painter, QPoint(width() - 2 - look.Advance(value), 2), value);
 }
 
 QtScrollBar::QtScrollBar(QWidget* parent) : QScrollBar(Qt::Vertical, parent) {
@@ -67,7 +108,30 @@ void QtOptionButton::OnTurnedOn(std::function<void()> handler) {
   });
 }
 
+void QtOptionButton::keyPressEvent(QKeyEvent* event) {
+  const QButtonGroup* options = group();
+  if (!IsArrow(*event) || options == nullptr) {
+    QRadioButton::keyPressEvent(event);
+    return;
+  }
+  const QList<QAbstractButton*> buttons = options->buttons();
+  const bool back = event->key() == Qt::Key_Up || event->key() == Qt::Key_Left;
+  const qsizetype count = buttons.size();
+  QAbstractButton* next = buttons[(buttons.indexOf(this) + (back ? count - 1 : 1)) % count];
+  next->setFocus(Qt::OtherFocusReason);
+  next->setChecked(true);
+  event->accept();
+}
+
 void QtCheckBox::SetFont(const TextFont& font) { setFont(ToQFont(font)); }
+
+void QtCheckBox::keyPressEvent(QKeyEvent* event) {
+  if (IsArrow(*event)) {
+    event->ignore();
+    return;
+  }
+  QCheckBox::keyPressEvent(event);
+}
 
 void QtTimer::SetEnabled(bool enabled) {
   if (enabled)

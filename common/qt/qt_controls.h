@@ -33,7 +33,8 @@ class QtPushButton : public QPushButton, public PushButton {
 
  protected:
   // A focused push button takes Enter as well as Space; it is still no
-  // default button, so Enter elsewhere does nothing.
+  // default button, so Enter elsewhere does nothing. It is a group of its
+  // own: the arrows leave the focus on it.
   void keyPressEvent(QKeyEvent* event) override;
 };
 
@@ -44,6 +45,12 @@ class QtTextBox : public QLineEdit, public TextBox {
   std::string Text() const override { return text().toStdString(); }
   void SetGeometry(Box box) override { setGeometry(box.left, box.top, box.Width(), box.Height()); }
   void SetUpAsValueBox(const TextFont& font) override;
+  void SetAccessibleName(const std::string& name) override { setAccessibleName(QString::fromStdString(name)); }
+
+ protected:
+  // A value box is drawn as the classic disabled box: a one-pixel frame,
+  // the face, the value at the right in legible grey, bold as GDI makes it.
+  void paintEvent(QPaintEvent* event) override;
 };
 
 class QtScrollBar : public QScrollBar, public ScrollBar {
@@ -59,6 +66,7 @@ class QtScrollBar : public QScrollBar, public ScrollBar {
   int Maximum() const override { return maximum(); }
   int Value() const override { return value(); }
   void OnChange(std::function<void(int value)> handler) override;
+  void SetAccessibleName(const std::string& name) override { setAccessibleName(QString::fromStdString(name)); }
 };
 
 class QtOptionButton : public QRadioButton, public OptionButton {
@@ -68,6 +76,11 @@ class QtOptionButton : public QRadioButton, public OptionButton {
   bool IsOn() const override { return isChecked(); }
   void SetFont(const TextFont& font) override;
   void OnTurnedOn(std::function<void()> handler) override;
+
+ protected:
+  // Up and Left choose the previous option of the group, Down and Right
+  // the next, round the group.
+  void keyPressEvent(QKeyEvent* event) override;
 };
 
 class QtCheckBox : public QCheckBox, public CheckBox {
@@ -76,6 +89,10 @@ class QtCheckBox : public QCheckBox, public CheckBox {
   void SetChecked(bool checked) override { setChecked(checked); }
   bool IsChecked() const override { return isChecked(); }
   void SetFont(const TextFont& font) override;
+
+ protected:
+  // A check box is a group of its own: the arrows leave the focus on it.
+  void keyPressEvent(QKeyEvent* event) override;
 };
 
 class QtTimer : public QTimer, public Timer {

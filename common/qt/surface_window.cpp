@@ -15,6 +15,7 @@
 
 #include "common/qt/first_frame_probe.h"
 #include "common/qt/frame_extents.h"
+#include "common/qt/window_accessibility.h"
 
 namespace tobrek::qt {
 
@@ -40,6 +41,7 @@ SurfaceWindow::SurfaceWindow(int clientWidth, int clientHeight, Rgb background, 
       // The primary screen's scale: the window opens there.
       scales_(QImageScaleGroup(devicePixelRatioF())),
       surface_(scales_, clientWidth, clientHeight, background) {
+  DescribeSurfaceWindowsToScreenReaders();
   QPalette palette = this->palette();
   palette.setColor(QPalette::Window, ToQColor(background));
   setPalette(palette);

@@ -1,6 +1,7 @@
 #include "common/win32/surface_window.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <string>
 #include <system_error>
@@ -255,6 +256,17 @@ LRESULT SurfaceWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
         child->Command(HIWORD(wParam));
       }
       return 0;
+    case WM_GETMINMAXINFO: {
+      // Whatever size the client asks for: a one-cell board's window is
+      // smaller than the system's smallest one, a large board's larger
+      // than the screen. The user cannot resize it: it has no sizing border.
+      const SIZE frame = OuterSize(0, 0);
+      auto* limits = reinterpret_cast<MINMAXINFO*>(lParam);
+      limits->ptMinTrackSize = {frame.cx, frame.cy};
+      limits->ptMaxTrackSize = {SHRT_MAX, SHRT_MAX};
+      limits->ptMaxSize = {SHRT_MAX, SHRT_MAX};
+      return 0;
+    }
     case WM_VSCROLL:
       if (ChildControl* child = ChildOf(lParam)) child->Scroll(LOWORD(wParam));
       return 0;

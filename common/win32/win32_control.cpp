@@ -1,5 +1,6 @@
 #include "common/win32/win32_control.h"
 
+#include "common/win32/accessible_name.h"
 #include "common/win32/wide_text.h"
 
 namespace tobrek::win32 {
@@ -61,5 +62,7 @@ void Win32Control::ScaleChanged() {
 void Win32Control::Show(bool visible) { ShowWindow(control_, visible ? SW_SHOWNA : SW_HIDE); }
 
 void Win32Control::Focus() { window_.SetFocusedChild(control_); }
+
+void Win32Control::NameForReaders(const std::string& name) { SetAccessibleName(control_, WideFromUtf8(name)); }
 
 }  // namespace tobrek::win32

@@ -34,6 +34,8 @@ class Win32Control : public ChildControl {
   void Show(bool visible);
   void Focus();
   void ScaleChanged() override;
+  // What a screen reader calls the control; nothing on the screen changes.
+  void NameForReaders(const std::string& name);
 
  protected:
   // `style` holds the class's own styles and the dialog keys' WS_TABSTOP

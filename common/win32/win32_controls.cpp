@@ -1,5 +1,8 @@
 #include "common/win32/win32_controls.h"
 
+// After windows.h, which it needs.
+#include <commctrl.h>
+
 namespace tobrek::win32 {
 
 Win32Label::Win32Label(SurfaceWindow& window, Point at)
@@ -51,10 +54,57 @@ Win32TextBox::Win32TextBox(SurfaceWindow& window, Box box)
 
 void Win32TextBox::SetText(const std::string& text) { SetWideText(WideFromUtf8(text)); }
 
+namespace {
+
+constexpr UINT_PTR kValueBoxPaint = 0x76616C75;  // the subclass's own mark
+
+}  // namespace
+
+Win32TextBox::~Win32TextBox() {
+  if (IsWindow(Handle())) RemoveWindowSubclass(Handle(), &Win32TextBox::Procedure, kValueBoxPaint);
+}
+
 void Win32TextBox::SetUpAsValueBox(const TextFont& font) {
   ApplyFont(font);
   // Disabled, so it never takes the focus nor a key.
   EnableWindow(Handle(), FALSE);
+  SetWindowSubclass(Handle(), &Win32TextBox::Procedure, kValueBoxPaint, reinterpret_cast<DWORD_PTR>(this));
+  InvalidateRect(Handle(), nullptr, TRUE);
+}
+
+LRESULT CALLBACK Win32TextBox::Procedure(HWND box, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                         DWORD_PTR self) {
+  if (message == WM_PAINT) {
+    reinterpret_cast<const Win32TextBox*>(self)->PaintValue();
+    return 0;
+  }
+  if (message == WM_ERASEBKGND) return 1;  // the paint covers the whole inside
+  return DefSubclassProc(box, message, wParam, lParam);
+}
+
+void Win32TextBox::PaintValue() const {
+  PAINTSTRUCT paint;
+  HDC dc = BeginPaint(Handle(), &paint);
+  RECT inside{};
+  GetClientRect(Handle(), &inside);
+  // The face and the one-pixel frame a disabled box shows (an EDIT draws
+  // its border inside itself), with the value where the box itself sets
+  // it: two pixels in from the right, two down from the top.
+  const COLORREF face = GetSysColor(COLOR_3DFACE);
+  FillRect(dc, &inside, GetSysColorBrush(COLOR_3DFACE));
+  FrameRect(dc, &inside, GetSysColorBrush(COLOR_WINDOWFRAME));
+  const Rgb grey = LegibleGreyText(FromColorRef(GetSysColor(COLOR_GRAYTEXT)), FromColorRef(face));
+  const std::wstring value = WideText();
+  const HGDIOBJ oldFont = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(Handle(), WM_GETFONT, 0, 0)));
+  SIZE extent{};
+  GetTextExtentPoint32W(dc, value.c_str(), static_cast<int>(value.size()), &extent);
+  SetBkMode(dc, TRANSPARENT);
+  SetTextColor(dc, ToColorRef(grey));
+  SetTextAlign(dc, TA_LEFT | TA_TOP | TA_NOUPDATECP);
+  const int margin = window_.Scale().Map(2);
+  TextOutW(dc, inside.right - margin - extent.cx, margin, value.c_str(), static_cast<int>(value.size()));
+  SelectObject(dc, oldFont);
+  EndPaint(Handle(), &paint);
 }
 
 Win32CheckBox::Win32CheckBox(SurfaceWindow& window, const std::string& caption, Box box)
@@ -66,25 +116,28 @@ void Win32CheckBox::SetChecked(bool checked) {
 
 bool Win32CheckBox::IsChecked() const { return SendMessageW(Handle(), BM_GETCHECK, 0, 0) == BST_CHECKED; }
 
+namespace {
+
+constexpr UINT_PTR kFrameBackground = 0x66726D65;  // the subclass's own mark
+
+}  // namespace
+
 Win32Frame::Win32Frame(SurfaceWindow& window, const std::string& caption, Box box)
-    : Win32Control(window, L"BUTTON", caption, BS_GROUPBOX | WS_CLIPSIBLINGS, box, true),
-      origin_{box.left, box.top},
-      buttonProcedure_(reinterpret_cast<WNDPROC>(GetWindowLongPtrW(Handle(), GWLP_WNDPROC))) {
-  SetWindowLongPtrW(Handle(), GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-  SetWindowLongPtrW(Handle(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Win32Frame::Procedure));
+    : Win32Control(window, L"BUTTON", caption, BS_GROUPBOX | WS_CLIPSIBLINGS, box, true), origin_{box.left, box.top} {
+  SetWindowSubclass(Handle(), &Win32Frame::Procedure, kFrameBackground, reinterpret_cast<DWORD_PTR>(this));
 }
 
 Win32Frame::~Win32Frame() {
-  if (IsWindow(Handle())) SetWindowLongPtrW(Handle(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(buttonProcedure_));
+  if (IsWindow(Handle())) RemoveWindowSubclass(Handle(), &Win32Frame::Procedure, kFrameBackground);
 }
 
-LRESULT CALLBACK Win32Frame::Procedure(HWND frame, UINT message, WPARAM wParam, LPARAM lParam) {
-  const auto* self = reinterpret_cast<const Win32Frame*>(GetWindowLongPtrW(frame, GWLP_USERDATA));
-  if (message == WM_ERASEBKGND && self) {
-    self->PaintBackground(reinterpret_cast<HDC>(wParam));
+LRESULT CALLBACK Win32Frame::Procedure(HWND frame, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                       DWORD_PTR self) {
+  if (message == WM_ERASEBKGND) {
+    reinterpret_cast<const Win32Frame*>(self)->PaintBackground(reinterpret_cast<HDC>(wParam));
     return 1;
   }
-  return CallWindowProcW(self->buttonProcedure_, frame, message, wParam, lParam);
+  return DefSubclassProc(frame, message, wParam, lParam);
 }
 
 void Win32Frame::PaintBackground(HDC dc) const {

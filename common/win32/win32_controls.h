@@ -40,14 +40,24 @@ class Win32PushButton : public Win32Control, public PushButton {
   std::function<void()> click_;
 };
 
-// A right-aligned EDIT box that only ever shows a value.
+// A right-aligned EDIT box that only ever shows a value. Set up as a value
+// box it is disabled, and paints its inside itself: a disabled EDIT greys
+// its text in the desktop's grey-text colour whatever its window says, and
+// that grey can be too faint to read.
 class Win32TextBox : public Win32Control, public TextBox {
  public:
   Win32TextBox(SurfaceWindow& window, Box box);
+  ~Win32TextBox() override;
   void SetText(const std::string& text) override;
   std::string Text() const override { return Win32Control::Text(); }
   void SetGeometry(Box box) override { SetBox(box); }
   void SetUpAsValueBox(const TextFont& font) override;
+  void SetAccessibleName(const std::string& name) override { NameForReaders(name); }
+
+ private:
+  static LRESULT CALLBACK Procedure(HWND box, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR mark,
+                                    DWORD_PTR self);
+  void PaintValue() const;
 };
 
 // A BS_AUTOCHECKBOX: a click turns it over by itself.
@@ -71,11 +81,11 @@ class Win32Frame : public Win32Control {
   Box Inside(Box box) const;
 
  private:
-  static LRESULT CALLBACK Procedure(HWND frame, UINT message, WPARAM wParam, LPARAM lParam);
+  static LRESULT CALLBACK Procedure(HWND frame, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR mark,
+                                    DWORD_PTR self);
   void PaintBackground(HDC dc) const;
 
   Point origin_;  // logical pixels
-  WNDPROC buttonProcedure_;
 };
 
 }  // namespace tobrek::win32

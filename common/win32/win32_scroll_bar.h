@@ -20,6 +20,7 @@ class Win32ScrollBar : public Win32Control, public ScrollBar {
   int Maximum() const override { return maximum_; }
   int Value() const override { return value_; }
   void OnChange(std::function<void(int value)> handler) override { change_ = std::move(handler); }
+  void SetAccessibleName(const std::string& name) override { NameForReaders(name); }
   void Scroll(WORD request) override;
 
  private:

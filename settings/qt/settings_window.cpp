@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <utility>
 
+#include "common/qt/classic_style.h"
 #include "settings/settings_layout.h"
 
 namespace settings {
@@ -72,6 +73,7 @@ SettingsWindow::SettingsWindow(SettingsServices services, MessageSink* messages,
             std::move(services)) {
   PlaceControls();
   SetTabOrder();
+  tobrek::qt::UseClassicStyle(*this);
   // The largest board that fits allows for the frame from the start.
   LearnFrame();
   form_.Load();
@@ -93,6 +95,7 @@ void SettingsWindow::PlaceControls() {
   // program's default font.
   for (const auto& [widget, box] : places) widget->setGeometry(box.left, box.top, box.Width(), box.Height());
 
+  Frame1->setAccessibleName(Caption(layout::kFrame1Name));
   mineGroup_->addButton(Option1);
   mineGroup_->addButton(Option2);
   styleGroup_->addButton(Option3);
@@ -104,6 +107,14 @@ void SettingsWindow::SetTabOrder() {
   QWidget* const order[] = {VScroll1, VScroll2, VScroll3, VScroll4, VScroll5, Option1,  Option2,
                             Option3,  Option4,  Option5,  Check1,   Check2,   Command1, Command2};
   for (std::size_t i = 0; i + 1 < std::size(order); ++i) setTabOrder(order[i], order[i + 1]);
+  for (QWidget* bar : {VScroll1, VScroll2, VScroll3, VScroll4, VScroll5}) tabStops_.Add(bar);
+  tabStops_.Add(mineGroup_);
+  tabStops_.Add(styleGroup_);
+  for (QWidget* control : std::initializer_list<QWidget*>{Check1, Check2, Command1, Command2}) tabStops_.Add(control);
+}
+
+bool SettingsWindow::focusNextPrevChild(bool next) {
+  return tabStops_.Move(focusWidget(), next) || SurfaceWindow::focusNextPrevChild(next);
 }
 
 void SettingsWindow::ShowMessage(const std::string& text) {

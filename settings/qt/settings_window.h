@@ -4,6 +4,7 @@
 // and tab order, loaded by the settings program's Form1.
 #include "common/qt/qt_controls.h"
 #include "common/qt/surface_window.h"
+#include "common/qt/tab_stops.h"
 #include "settings/qt/message_sink.h"
 #include "settings/settings_form.h"
 
@@ -50,6 +51,8 @@ class SettingsWindow : public tobrek::qt::SurfaceWindow {
 
  protected:
   void FrameChanged() override { form_.FrameMeasured(); }
+  // Tab and Shift+Tab stop once at each group of options.
+  bool focusNextPrevChild(bool next) override;
 
  private:
   void PlaceControls();
@@ -57,6 +60,7 @@ class SettingsWindow : public tobrek::qt::SurfaceWindow {
 
   QButtonGroup* const mineGroup_;
   QButtonGroup* const styleGroup_;
+  tobrek::qt::TabStops tabStops_;
   MessageSink* messages_;
   Form1 form_;
 };

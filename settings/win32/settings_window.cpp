@@ -58,6 +58,7 @@ SettingsWindow::SettingsWindow(SettingsServices services, MessageSink* messages)
              .command1 = Command1,
              .command2 = Command2},
             std::move(services)) {
+  Frame1.NameForReaders(layout::kFrame1Name);
   form_.Load();
   VScroll1.Focus();
   CenterOnPrimaryMonitor();

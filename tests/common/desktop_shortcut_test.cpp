@@ -18,6 +18,7 @@
 
 #include "common/desktop_entry.h"
 #include "support/temporary_folder.h"
+#include "support/test_user.h"
 
 namespace fs = std::filesystem;
 
@@ -165,6 +166,8 @@ class DesktopShortcutTest : public testing::Test {
     if (fs::symlink_status(path).type() == fs::file_type::regular) MakeOld(path);
   }
 
+  // An ordinary user's desktop: permission bits bind as they would.
+  tobrek::testing::TestUser user_;
   tobrek::testing::TemporaryFolder folder_{"tobrek-shortcut"};
   fs::path root_;
   fs::path desktop_;
@@ -376,6 +379,40 @@ TEST_F(DesktopShortcutTest, AwkwardFoldersRoundTripAndStartExactlyTheProgram) {
     tobrek::EnsureDesktopShortcut(desktop, executable);
     EXPECT_EQ(fs::last_write_time(launcher), before);
     EXPECT_EQ(ReadFile(launcher), content);
+  }
+}
+
+// A desktop reads launchers as UTF-8: a program's folder named otherwise
+// gets none, and whatever stands under the name stays as it was.
+TEST_F(DesktopShortcutTest, PathsThatAreNotUtf8GetNoLauncher) {
+  const std::string old = Launcher("Tobrek", "\"/old/Tobrek\"");
+  for (const std::string& folder : {std::string("/home/u/bad\xFFname"), std::string("/home/u/\xC0\xAFslash"),
+                                    std::string("/home/u/\xED\xA0\x80surrogate"), std::string("/home/u/cut\xE8\xA8")}) {
+    SCOPED_TRACE(folder);
+    fs::remove_all(desktop_);
+    fs::create_directory(desktop_);
+    tobrek::EnsureDesktopShortcut(desktop_, fs::path(folder) / "Tobrek");
+    EXPECT_TRUE(NamesIn(desktop_).empty());
+
+    WriteFile(desktop_ / "Tobrek.desktop", old);
+    MakeOld(desktop_ / "Tobrek.desktop");
+    const auto before = fs::last_write_time(desktop_ / "Tobrek.desktop");
+    tobrek::EnsureDesktopShortcut(desktop_, fs::path(folder) / "Tobrek");
+    tobrek::EnsureDesktopShortcut(desktop_, "/home/u/ok/Tobrek", {.shown = fs::path(folder) / "tobrek.png"});
+    tobrek::EnsureDesktopShortcut(desktop_, "/home/u/ok/Tobrek", {.file = fs::path(folder) / "tobrek.png"});
+    EXPECT_EQ(ReadFile(desktop_ / "Tobrek.desktop"), old);
+    EXPECT_EQ(fs::last_write_time(desktop_ / "Tobrek.desktop"), before);
+    EXPECT_EQ(NamesIn(desktop_), std::vector<std::string>{"Tobrek.desktop"});
+  }
+}
+
+TEST(DesktopEntryTest, TellsWellFormedUtf8) {
+  for (const char* good : {"", "ascii", "設定", "\xC2\x80", "\xF0\x9F\x8E\xAE", "\xF4\x8F\xBF\xBF", "\xEF\xBF\xBF"}) {
+    EXPECT_TRUE(tobrek::IsValidUtf8(good)) << good;
+  }
+  for (const char* bad : {"\xFF", "\x80", "\xC1\xBF", "\xE0\x80\xAF", "\xED\xBF\xBF", "\xF4\x90\x80\x80",
+                          "\xF5\x80\x80\x80", "\xE8\xA8", "\xE8\xA8x"}) {
+    EXPECT_FALSE(tobrek::IsValidUtf8(bad)) << bad;
   }
 }
 

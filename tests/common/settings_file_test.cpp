@@ -1,25 +1,36 @@
 #include "common/settings_file.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "common/settings_codec.h"
+#include "common/settings_in_place.h"
+#include "support/faulty_file_calls.h"
 #include "support/file_modes.h"
 #include "support/temporary_folder.h"
+#include "support/test_user.h"
 
 namespace tobrek {
 namespace {
 
+using testing::Call;
+using testing::FaultyFileCalls;
 using testing::InodeOf;
 using testing::NamesIn;
 using testing::ReadBytesFrom;
 using testing::SetMode;
 using testing::TemporaryFolder;
+using testing::TestUser;
 using testing::WriteBytesTo;
 
 std::vector<std::uint8_t> BytesOfPlain(const std::string& plain) {
@@ -34,9 +45,11 @@ std::vector<std::uint8_t> BytesOfLines(const std::vector<std::string>& lines) {
 
 std::vector<std::uint8_t> DefaultBytes() { return BytesOfPlain(FormatSettingsRecord(SettingsRecord{})); }
 
+// Run as an ordinary user, so that permission bits bind as they would.
 class SettingsFileTest : public ::testing::Test {
  protected:
   std::filesystem::path DataIni() const { return SettingsFilePath(folder_.Path()); }
+  TestUser user_;
   TemporaryFolder folder_{"tobrek-settings"};
 };
 
@@ -233,9 +246,9 @@ TEST_F(SettingsFileTest, MissingFolderIsNotWritable) {
   EXPECT_FALSE(std::filesystem::exists(folder_.Path() / "nowhere"));
 }
 
-// A folder without write bits takes no new file, for the superuser too:
-// an existing writable Data.ini is then rewritten in place (same inode),
-// anything else is refused and left as it was.
+// A folder without write bits takes no new file: an existing writable
+// Data.ini is then rewritten in place (same inode), anything else is
+// refused and left as it was.
 enum class FileBefore { Absent, Writable, ReadOnly };
 
 struct ReadOnlyFolderCase {
@@ -293,50 +306,68 @@ TEST_F(SettingsFileTest, InPlaceSaveKeepsTheFileAndItsPermissions) {
   EXPECT_EQ(info.st_mode & 07777, 0640u);
 }
 
-// An interrupted write in place leaves the new length in zeros with only
-// a first part of the new bytes; such a file must never read as a record.
-TEST_F(SettingsFileTest, InterruptedInPlaceSaveLeavesAFileReadAsDamaged) {
-  WriteBytesTo(DataIni(), DefaultBytes());
-  SetMode(folder_.Path(), 0555);
-  const SettingsRecord record{256, 256, 10, 999, false, 65025, 3, 1, 1};
-  EXPECT_EQ(WriteSettingsFile(folder_.Path(), record, SaveFault{SaveStep::WriteBytes, ENOSPC}), SaveError::DiskFull);
-
-  const std::vector<std::uint8_t> full = BytesOfPlain(FormatSettingsRecord(record));
-  std::vector<std::uint8_t> torn(full.begin(), full.begin() + full.size() / 2);
-  torn.resize(full.size(), 0);
-  EXPECT_EQ(ReadBytesFrom(DataIni()), torn);
-  EXPECT_TRUE(SettingsFilePresent(folder_.Path()));
-  EXPECT_FALSE(ReadSettingsFile(folder_.Path()));
-}
-
-TEST_F(SettingsFileTest, FailedFlushInPlaceIsReported) {
-  WriteBytesTo(DataIni(), DefaultBytes());
-  SetMode(folder_.Path(), 0555);
-  EXPECT_EQ(WriteSettingsFile(folder_.Path(), SettingsRecord{}, SaveFault{SaveStep::Flush, EIO}), SaveError::Other);
-}
-
-// Every state an interrupted write in place can leave, for a short and a
-// long record: empty, zeros, or any first part of the bytes before zeros.
-// (A plain first part of the bytes would not do: it decodes to the end of
-// the record, and 200 of the 208 default bytes read as a width of 6.)
-TEST_F(SettingsFileTest, EveryTornInPlaceStateReadsAsDamaged) {
-  for (const SettingsRecord& record : {SettingsRecord{}, SettingsRecord{256, 256, 10, 999, false, 65025, 3, 1, 1}}) {
-    const std::vector<std::uint8_t> full = BytesOfPlain(FormatSettingsRecord(record));
-    EXPECT_FALSE(ParseSettingsBytes({}));
-    // The last byte is the high byte of a digit, zero already: one short of
-    // it the file is whole.
-    for (std::size_t written = 0; written + 1 < full.size(); ++written) {
-      std::vector<std::uint8_t> torn(full.begin(), full.begin() + static_cast<std::ptrdiff_t>(written));
-      torn.resize(full.size(), 0);
-      WriteBytesTo(DataIni(), torn);
-      EXPECT_FALSE(ReadSettingsFile(folder_.Path())) << written << " of " << full.size() << " bytes";
+// A write in place that fails at any step puts the old bytes back.
+TEST_F(SettingsFileTest, FailedInPlaceSaveLeavesTheOldRecord) {
+  const std::vector<std::uint8_t> old = BytesOfLines({"100", "16", "0", "0", "1/5", "1", "1", "0"});
+  for (const auto& [call, error, expected] :
+       {std::tuple{Call::Write, ENOSPC, SaveError::DiskFull}, std::tuple{Call::Write, EIO, SaveError::Other},
+        std::tuple{Call::Truncate, EIO, SaveError::Other}, std::tuple{Call::Sync, EIO, SaveError::Other}}) {
+    SCOPED_TRACE(static_cast<int>(call));
+    SetMode(folder_.Path(), 0755);
+    WriteBytesTo(DataIni(), old);
+    SetMode(folder_.Path(), 0555);
+    for (const SettingsRecord& record : {SettingsRecord{}, SettingsRecord{256, 256, 10, 999, false, 65025, 3, 1, 1}}) {
+      EXPECT_EQ(WriteSettingsFile(folder_.Path(), record, FaultyFileCalls(call, error)), expected);
+      EXPECT_EQ(ReadBytesFrom(DataIni()), old);
     }
   }
 }
 
+// What one write over the old bytes and one cut can leave, for each pair
+// of records: the old file, the first write over it, the new file. Each
+// reads as the old record or the new one; a kill inside the single small
+// write leaves it whole or not begun.
+TEST(InPlaceStatesTest, EveryStateReadsAsTheOldRecordOrTheNew) {
+  const SettingsRecord wide{100, 16, 0, 0, true, 5, 1, 1, 0};
+  const SettingsRecord large{256, 256, 10, 999, false, 65025, 3, 1, 1};
+  const std::vector<std::pair<SettingsRecord, SettingsRecord>> pairs = {
+      {wide, SettingsRecord{}}, {SettingsRecord{}, wide}, {large, SettingsRecord{}}, {SettingsRecord{}, large}};
+  for (const auto& [before, after] : pairs) {
+    const std::vector<std::uint8_t> old = BytesOfPlain(FormatSettingsRecord(before));
+    const std::string plain = FormatSettingsRecord(after);
+    std::vector<std::uint8_t> written = InPlaceFirstBytes(plain, old.size());
+    if (written.size() < old.size()) written.insert(written.end(), old.begin() + written.size(), old.end());
+    for (const std::vector<std::uint8_t>& state : {old, written, BytesOfPlain(plain)}) {
+      const std::optional<SettingsRecord> read = ParseSettingsBytes(state);
+      EXPECT_TRUE(read == before || read == after) << FormatSettingsRecord(before) << " to " << plain;
+    }
+  }
+  // Without the padding the old width's first "1" would stand before the
+  // new "16": a board of 116 that neither save asked for.
+  std::vector<std::uint8_t> unpadded = BytesOfPlain(FormatSettingsRecord(SettingsRecord{}));
+  unpadded.resize(BytesOfPlain(FormatSettingsRecord(wide)).size(), 0);
+  const std::vector<std::uint8_t> old = BytesOfPlain(FormatSettingsRecord(wide));
+  std::copy(old.end() - 8, old.end(), unpadded.end() - 8);
+  EXPECT_EQ(ParseSettingsBytes(unpadded)->width, 116);
+}
+
+// Old files that no reader takes for a record stay so until the cut.
+TEST(InPlaceStatesTest, DamagedOrHugeOldFilesGetNoPadding) {
+  const std::string plain = FormatSettingsRecord(SettingsRecord{});
+  const std::vector<std::uint8_t> exact = BytesOfPlain(plain);
+  EXPECT_EQ(InPlaceFirstBytes(plain, 0), exact);
+  EXPECT_EQ(InPlaceFirstBytes(plain, exact.size()), exact);
+  EXPECT_EQ(InPlaceFirstBytes(plain, kMaxSettingsFileBytes + 1), exact);
+  // Part of a character over: whole characters only, the rest stays old
+  // and keeps the file's length no record's.
+  EXPECT_EQ(InPlaceFirstBytes(plain, exact.size() + 8 + 3).size(), exact.size() + 8);
+  EXPECT_EQ(ParseSettingsBytes(InPlaceFirstBytes(plain, kMaxSettingsFileBytes)), SettingsRecord{});
+}
+
 struct FaultCase {
   const char* name;
-  SaveFault fault;
+  Call call;
+  int error;
   SaveError expected;
 };
 
@@ -345,29 +376,41 @@ class InjectedFaultTest : public SettingsFileTest, public ::testing::WithParamIn
 TEST_P(InjectedFaultTest, OldFileStaysByteForByte) {
   const std::vector<std::uint8_t> old = BytesOfLines({"256", "256", "10", "999", "65025", "3", "1", "1"});
   WriteBytesTo(DataIni(), old);
-  EXPECT_EQ(WriteSettingsFile(folder_.Path(), SettingsRecord{}, GetParam().fault), GetParam().expected);
+  const FaultyFileCalls calls(GetParam().call, GetParam().error);
+  EXPECT_EQ(WriteSettingsFile(folder_.Path(), SettingsRecord{}, calls), GetParam().expected);
+  EXPECT_TRUE(calls.Failed());
   EXPECT_EQ(ReadBytesFrom(DataIni()), old);
   EXPECT_EQ(NamesIn(folder_.Path()), std::vector<std::string>{"Data.ini"});
 }
 
 TEST_P(InjectedFaultTest, AbsentFileStaysAbsent) {
-  EXPECT_EQ(WriteSettingsFile(folder_.Path(), SettingsRecord{}, GetParam().fault), GetParam().expected);
+  const FaultyFileCalls calls(GetParam().call, GetParam().error);
+  if (GetParam().call == Call::Rename) {
+    // A new file takes a free name without a rename, so no temporary name.
+    EXPECT_EQ(WriteSettingsFile(folder_.Path(), SettingsRecord{}, calls), SaveError::None);
+    EXPECT_FALSE(calls.Failed());
+    EXPECT_EQ(NamesIn(folder_.Path()), std::vector<std::string>{"Data.ini"});
+    return;
+  }
+  EXPECT_EQ(WriteSettingsFile(folder_.Path(), SettingsRecord{}, calls), GetParam().expected);
+  EXPECT_TRUE(calls.Failed());
   EXPECT_TRUE(NamesIn(folder_.Path()).empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, InjectedFaultTest,
-    ::testing::Values(FaultCase{"CreateDenied", {SaveStep::CreateTemporary, EACCES}, SaveError::FolderNotWritable},
-                      FaultCase{
-                          "CreateReadOnlyFileSystem", {SaveStep::CreateTemporary, EROFS}, SaveError::FolderNotWritable},
-                      FaultCase{"CreateNoSpace", {SaveStep::CreateTemporary, ENOSPC}, SaveError::DiskFull},
-                      FaultCase{"WriteNoSpace", {SaveStep::WriteBytes, ENOSPC}, SaveError::DiskFull},
-                      FaultCase{"WriteOverQuota", {SaveStep::WriteBytes, EDQUOT}, SaveError::DiskFull},
-                      FaultCase{"WriteInputOutput", {SaveStep::WriteBytes, EIO}, SaveError::Other},
-                      FaultCase{"FlushNoSpace", {SaveStep::Flush, ENOSPC}, SaveError::DiskFull},
-                      FaultCase{"FlushInputOutput", {SaveStep::Flush, EIO}, SaveError::Other},
-                      FaultCase{"ReplaceDenied", {SaveStep::Replace, EACCES}, SaveError::FolderNotWritable},
-                      FaultCase{"ReplaceBusy", {SaveStep::Replace, EBUSY}, SaveError::Other}),
+    ::testing::Values(FaultCase{"CreateDenied", Call::Create, EACCES, SaveError::FolderNotWritable},
+                      FaultCase{"CreateReadOnlyFileSystem", Call::Create, EROFS, SaveError::FolderNotWritable},
+                      FaultCase{"CreateNoSpace", Call::Create, ENOSPC, SaveError::DiskFull},
+                      FaultCase{"WriteNoSpace", Call::Write, ENOSPC, SaveError::DiskFull},
+                      FaultCase{"WriteOverQuota", Call::Write, EDQUOT, SaveError::DiskFull},
+                      FaultCase{"WriteInputOutput", Call::Write, EIO, SaveError::Other},
+                      FaultCase{"FlushNoSpace", Call::Sync, ENOSPC, SaveError::DiskFull},
+                      FaultCase{"FlushInputOutput", Call::Sync, EIO, SaveError::Other},
+                      FaultCase{"LinkDenied", Call::Link, EACCES, SaveError::FolderNotWritable},
+                      FaultCase{"LinkNoSpace", Call::Link, ENOSPC, SaveError::DiskFull},
+                      FaultCase{"ReplaceDenied", Call::Rename, EACCES, SaveError::FolderNotWritable},
+                      FaultCase{"ReplaceBusy", Call::Rename, EBUSY, SaveError::Other}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SettingsFileTest, FolderInPlaceOfDataIniIsNotReplaced) {
@@ -432,7 +475,7 @@ TEST_F(LinkedSettingsFileTest, ReadOnlyTargetIsRefusedAndUntouched) {
 
 TEST_F(LinkedSettingsFileTest, FailedReplacementLeavesTheTargetAndNoTemporaryFile) {
   LinkDataIniTo(Target());
-  EXPECT_EQ(WriteSettingsFile(Programs(), record_, SaveFault{SaveStep::Replace, EBUSY}), SaveError::Other);
+  EXPECT_EQ(WriteSettingsFile(Programs(), record_, FaultyFileCalls(Call::Rename, EBUSY)), SaveError::Other);
   EXPECT_EQ(ReadBytesFrom(Target()), old_);
   ExpectLinkKeptTo(Target());
   EXPECT_EQ(NamesIn(Elsewhere()), std::vector<std::string>{"settings.bin"});
@@ -451,6 +494,68 @@ TEST_F(LinkedSettingsFileTest, LinkToNoRegularFileIsRefused) {
     EXPECT_EQ(NamesIn(Elsewhere()), std::vector<std::string>{"settings.bin"});
     EXPECT_EQ(ReadBytesFrom(Target()), old_);
   }
+}
+
+// What killed writers left beside a file: hidden names of ours, of this
+// user, whose writer is gone. Whatever else bears such a name stays.
+
+pid_t ProcessThatIsGone() {
+  const pid_t child = ::fork();
+  if (child == 0) ::_exit(0);
+  ::waitpid(child, nullptr, 0);
+  return child;
+}
+
+std::string TemporaryOf(const std::string& name, pid_t writer, const std::string& rest = "-1-0") {
+  return "." + name + ".tmp-" + std::to_string(writer) + rest;
+}
+
+// Leaves in `folder` stale temporary files of `name` and some that must
+// stay; the names that must stay, sorted. `held` keeps one locked.
+std::vector<std::string> LeaveTemporaries(const std::filesystem::path& folder, const std::string& name, int& held) {
+  const pid_t gone = ProcessThatIsGone();
+  const std::vector<std::string> stale = {TemporaryOf(name, gone), TemporaryOf(name, gone, "-12-99")};
+  std::vector<std::string> stay = {
+      TemporaryOf(name, ::getpid()),      // a writer still at work
+      TemporaryOf(name, gone, "-2-0"),    // locked: a writer elsewhere
+      TemporaryOf(name, gone, "-3"),      // not our pattern
+      TemporaryOf(name, gone, "-4-0-x"),  // nor this
+      TemporaryOf(name, gone, "-5-0"),    // a link
+  };
+  for (const std::string& entry : stale) WriteBytesTo(folder / entry, {'s'});
+  for (std::size_t i = 0; i + 1 < stay.size(); ++i) WriteBytesTo(folder / stay[i], {'k'});
+  std::filesystem::create_symlink(stale[0], folder / stay.back());
+  held = ::open((folder / stay[1]).c_str(), O_RDONLY | O_CLOEXEC);
+  EXPECT_EQ(::flock(held, LOCK_EX), 0);
+  if (TestUser::CanArrangeOthers()) {
+    stay.push_back(TemporaryOf(name, gone, "-6-0"));  // another user's
+    WriteBytesTo(folder / stay.back(), {'o'});
+    testing::GiveTo(folder / stay.back(), testing::kOtherUser, testing::kOtherGroup);
+  }
+  return stay;
+}
+
+TEST_F(SettingsFileTest, StaleTemporaryFilesGoAtTheNextSave) {
+  int held = -1;
+  std::vector<std::string> expected = LeaveTemporaries(folder_.Path(), "Data.ini", held);
+  ASSERT_EQ(WriteSettingsFile(folder_.Path(), SettingsRecord{}), SaveError::None);
+  ::close(held);
+  expected.push_back("Data.ini");
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(NamesIn(folder_.Path()), expected);
+  EXPECT_EQ(ReadSettingsFile(folder_.Path()), SettingsRecord{});
+}
+
+TEST_F(LinkedSettingsFileTest, StaleTemporaryFilesBesideTheTargetGo) {
+  LinkDataIniTo("../elsewhere/settings.bin");
+  int held = -1;
+  std::vector<std::string> expected = LeaveTemporaries(Elsewhere(), "settings.bin", held);
+  ASSERT_EQ(WriteSettingsFile(Programs(), record_), SaveError::None);
+  ::close(held);
+  expected.push_back("settings.bin");
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(NamesIn(Elsewhere()), expected);
+  ExpectLinkKeptTo("../elsewhere/settings.bin");
 }
 
 TEST_F(SettingsFileTest, MisnamedFilesBesideAreLeftAlone) {

@@ -2,19 +2,23 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
 #include "common/settings_codec.h"
+#include "common/settings_file.h"
 #include "support/file_modes.h"
 #include "support/scoped_environment.h"
 #include "support/temporary_folder.h"
+#include "support/test_user.h"
 
 namespace tobrek {
 namespace {
@@ -25,6 +29,7 @@ using testing::ReadBytesFrom;
 using testing::ScopedEnvironment;
 using testing::SetMode;
 using testing::TemporaryFolder;
+using testing::TestUser;
 using testing::WriteBytesTo;
 
 std::vector<std::uint8_t> BytesOf(const SettingsRecord& record) {
@@ -36,7 +41,7 @@ const SettingsRecord kUsers{12, 9, -1, 0, true, 4, 3, 1, 0};
 
 // The programs' folder and a home folder side by side in one test folder;
 // the user's settings folder follows from HOME alone unless a test says
-// otherwise.
+// otherwise. Run as an ordinary user, so that permission bits bind.
 class SettingsLocationTest : public ::testing::Test {
  protected:
   SettingsLocationTest() {
@@ -48,6 +53,7 @@ class SettingsLocationTest : public ::testing::Test {
   std::filesystem::path UserFolder() const { return Home() / ".config" / "tobrek"; }
   SettingsEnvironment Environment() const { return {Home().string(), ""}; }
 
+  TestUser user_;
   TemporaryFolder folder_{"tobrek-settings"};
 };
 
@@ -225,22 +231,89 @@ TEST_F(SettingsLocationTest, UserFolderThatIsNoFolderIsASaveError) {
   const std::filesystem::path aside = folder_.Path() / "aside";
   std::filesystem::create_directories(aside);
   SetMode(Programs(), 0555);
-  const std::vector<std::pair<const char*, std::function<void()>>> cases = {
-      {"file", [&] { WriteBytesTo(UserFolder(), {'x'}); }},
-      {"link to a folder", [&] { std::filesystem::create_directory_symlink(aside, UserFolder()); }},
-      {"dangling link", [&] { std::filesystem::create_symlink(aside / "gone", UserFolder()); }},
+  const std::vector<std::tuple<const char*, std::function<void()>, SaveError>> cases = {
+      {"file", [&] { WriteBytesTo(UserFolder(), {'x'}); }, SaveError::FolderNotWritable},
+      {"link to a folder", [&] { std::filesystem::create_directory_symlink(aside, UserFolder()); },
+       SaveError::FolderNotPrivate},
+      {"dangling link", [&] { std::filesystem::create_symlink(aside / "gone", UserFolder()); },
+       SaveError::FolderNotPrivate},
   };
-  for (const auto& [name, arrange] : cases) {
+  for (const auto& [name, arrange, expected] : cases) {
     SCOPED_TRACE(name);
     std::filesystem::remove_all(Home() / ".config");
     std::filesystem::create_directories(Home() / ".config");
     arrange();
     const std::filesystem::file_type before = std::filesystem::symlink_status(UserFolder()).type();
     const SettingsPlace place = LocateSettings(Programs(), Environment());
-    EXPECT_EQ(SaveSettings(place, kUsers), SaveError::FolderNotWritable);
+    EXPECT_EQ(SaveSettings(place, kUsers), expected);
     EXPECT_EQ(NamesIn(Home() / ".config"), std::vector<std::string>{"tobrek"});
     EXPECT_EQ(std::filesystem::symlink_status(UserFolder()).type(), before);
     EXPECT_TRUE(NamesIn(aside).empty());
+  }
+}
+
+// A user's folder that someone else could fill is not read: the programs
+// then read what they would with no user's copy at all.
+TEST_F(SettingsLocationTest, UserFolderNotTheUsersAloneIsNotRead) {
+  SetMode(Programs(), 0555);
+  std::filesystem::create_directories(UserFolder());
+  WriteBytesTo(UserFolder() / "Data.ini", BytesOf(kUsers));
+  ASSERT_EQ(LocateSettings(Programs(), Environment()).readFolder, UserFolder());
+  for (const mode_t mode : {0770, 0707, 0777}) {
+    SetMode(UserFolder(), mode);
+    EXPECT_EQ(LocateSettings(Programs(), Environment()).readFolder, Programs()) << std::oct << mode;
+  }
+  SetMode(UserFolder(), 0700);
+  const std::filesystem::path aside = Home() / "aside";
+  std::filesystem::rename(UserFolder(), aside);
+  std::filesystem::create_directory_symlink(aside, UserFolder());
+  EXPECT_EQ(LocateSettings(Programs(), Environment()).readFolder, Programs()) << "a link as the folder";
+}
+
+// An installed copy: the programs in <prefix>/lib/tobrek/bin, the install's
+// marker in <prefix>/lib/tobrek/share/tobrek. Settings stay the user's own
+// even where the programs' folder could be written.
+class InstalledCopyTest : public SettingsLocationTest {
+ protected:
+  InstalledCopyTest() {
+    std::filesystem::create_directories(Installed() / "share" / "tobrek");
+    std::filesystem::create_directories(InstalledPrograms());
+    WriteBytesTo(Installed() / "share" / "tobrek" / kInstalledMarkerName, {'\n'});
+  }
+  std::filesystem::path Installed() const { return folder_.Path() / "usr" / "lib" / "tobrek"; }
+  std::filesystem::path InstalledPrograms() const { return Installed() / "bin"; }
+};
+
+TEST_F(InstalledCopyTest, SavesOnlyInTheUsersFolder) {
+  WriteBytesTo(SettingsFilePath(InstalledPrograms()), BytesOf(kAdministrators));
+  const SettingsPlace first = LocateSettings(InstalledPrograms(), Environment());
+  EXPECT_EQ(first, (SettingsPlace{"", UserFolder(), true})) << "the programs' Data.ini is not read";
+  EXPECT_FALSE(ReadSettingsFile(first.readFolder)) << "the defaults, with nothing to read";
+  ASSERT_EQ(SaveSettings(first, kUsers), SaveError::None);
+
+  EXPECT_EQ(LocateSettings(InstalledPrograms(), Environment()), (SettingsPlace{UserFolder(), UserFolder(), true}));
+  EXPECT_EQ(ReadSettingsFile(UserFolder()), kUsers);
+  EXPECT_EQ(ReadBytesFrom(SettingsFilePath(InstalledPrograms())), BytesOf(kAdministrators));
+  EXPECT_EQ(NamesIn(InstalledPrograms()), std::vector<std::string>{"Data.ini"});
+}
+
+// Root's settings go to root's own folder; a folder of another user's,
+// as a HOME kept through sudo would give, is refused.
+TEST_F(InstalledCopyTest, RootKeepsItsOwnSettings) {
+  const std::filesystem::path rootHome = folder_.Path() / "root";
+  std::filesystem::create_directories(UserFolder());
+  {
+    const testing::AsRoot root;
+    std::filesystem::create_directories(rootHome);
+    EXPECT_EQ(SaveSettings(LocateSettings(InstalledPrograms(), Environment()), kAdministrators),
+              ::geteuid() == 0 ? SaveError::FolderNotPrivate : SaveError::None);
+    const SettingsPlace place = LocateSettings(InstalledPrograms(), {rootHome.string(), ""});
+    ASSERT_EQ(SaveSettings(place, kAdministrators), SaveError::None);
+    EXPECT_EQ(ReadSettingsFile(LocateSettings(InstalledPrograms(), {rootHome.string(), ""}).readFolder),
+              kAdministrators);
+    EXPECT_EQ(ModeOf(rootHome / ".config" / "tobrek"), 0700u);
+    EXPECT_TRUE(NamesIn(InstalledPrograms()).empty());
+    std::filesystem::remove_all(rootHome);
   }
 }
 

@@ -11,20 +11,10 @@ folder="$root/usr/lib/tobrek"
 stored="$USER_HOME/.config/tobrek/Data.ini"
 
 # save_settings CLICKS...: opens 設定, clicks each "X Y" of CLICKS, then OK;
-# waits for Data.ini in the config folder and for the game 設定 starts.
+# finds Data.ini in the config folder and waits for the game 設定 starts.
 save_settings() {
-  local window
-  start_as_user settings "$root/usr/bin/tobrek-settings"
-  window=$(wait_window "$PID")
-  wait_title "$window" "設定"
-  for place in "$@"; do
-    read -r x y <<< "$place"
-    click "$window" "$x" "$y"
-  done
-  read -r x y <<< "$OK_BUTTON"
-  click "$window" "$x" "$y"
-  wait_until "Data.ini in the user's config folder" test -f "$stored"
-  wait_exit "$PID"
+  ok_in_settings start_as_user "$root/usr/bin/tobrek-settings" "$@"
+  [ -f "$stored" ] || fail "no Data.ini in the user's config folder"
   wait_started "$folder/bin/Tobrek"
 }
 

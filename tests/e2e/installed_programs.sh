@@ -31,6 +31,24 @@ start_as_user() {
   E2E_PIDS+=("$PID")
 }
 
+# ok_in_settings START COMMAND CLICKS...: starts 設定 by COMMAND with START
+# (start_as_user, or a starter of the same form), clicks each "X Y" of
+# CLICKS, then OK, and waits for 設定 to end.
+ok_in_settings() {
+  local start=$1 command=$2 window x y place
+  shift 2
+  "$start" settings "$command"
+  window=$(wait_window "$PID")
+  wait_title "$window" "設定"
+  for place in "$@"; do
+    read -r x y <<< "$place"
+    click "$window" "$x" "$y"
+  done
+  read -r x y <<< "$OK_BUTTON"
+  click "$window" "$x" "$y"
+  wait_exit "$PID"
+}
+
 # press WINDOW BUTTON: clicks "X Y" in the window and waits for its program
 # (PID) to end.
 press() {
@@ -80,6 +98,7 @@ expect_install_files() {
     for media in Ir_begin.wav flourish.mid ir_end.wav onestop.mid tada.wav town.mid; do
       echo "lib/tobrek/share/tobrek/Media/$media"
     done
+    echo "lib/tobrek/share/tobrek/installed"
     echo "lib/tobrek/share/tobrek/icons/settings.png"
     echo "lib/tobrek/share/tobrek/icons/tobrek.png"
     echo "share/applications/$SETTINGS_ID.desktop"

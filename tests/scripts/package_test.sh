@@ -120,6 +120,9 @@ tar -tzf "$tarball" | in_name_order || fail "the members of the portable archive
 # base system: the .deb's dependencies, found by the package's own scan.
 mkdir "$work/portable"
 tar -xzf "$tarball" -C "$work/portable"
+# A portable folder keeps Data.ini beside its programs: it bears no
+# install's mark.
+[ -z "$(find "$work/portable" -name installed)" ] || fail "the portable archive bears the install's mark"
 readme=$(find "$work/portable" -mindepth 2 -maxdepth 2 -name README.txt)
 [ -n "$readme" ] || fail "no README.txt at the top of the portable archive"
 needs=$(sed -n 's/^ *sudo apt install //p' "$readme" | sort -u)

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "common/settings_file.h"
+#include "common/settings_location.h"
 #include "settings/settings_form.h"
 #include "support/recording_launcher.h"
 #include "support/recording_window.h"
@@ -27,10 +28,9 @@ class SettingsFormTest : public testing::Test {
   // As the window makes it: launch checked.
   SettingsFormTest() { check1.checked = true; }
 
-  // Opens the window on the program folder as it is (another folder: that
-  // one); once a test, as the controls are made once.
-  Form1& Open() { return Open(folder.Path()); }
-  Form1& Open(const std::filesystem::path& programFolder) {
+  // Opens the window on the settings as they are; once a test, as the
+  // controls are made once.
+  Form1& Open() {
     form = std::make_unique<Form1>(
         SettingsWindowParts{.window = window,
                             .text1 = text[0],
@@ -52,8 +52,8 @@ class SettingsFormTest : public testing::Test {
                             .check2 = check2,
                             .command1 = command1,
                             .command2 = command2},
-        SettingsServices{.settings = {.readFolder = programFolder, .writeFolder = programFolder},
-                         .gameProgram = programFolder / "Tobrek",
+        SettingsServices{.settings = place.value_or(tobrek::SettingsPlace{folder.Path(), folder.Path()}),
+                         .gameProgram = folder / "Tobrek",
                          .identity = {},
                          .launcher = launcher});
     form->Load();
@@ -78,6 +78,7 @@ class SettingsFormTest : public testing::Test {
   }
 
   tobrek::testing::TemporaryFolder folder{"tobrek-settings-form"};
+  std::optional<tobrek::SettingsPlace> place;  // where Data.ini is kept; else in `folder`
   tobrek::testing::RecordingWindow window{Form1::kClientWidth, Form1::kClientHeight, {240, 240, 240}};
   tobrek::testing::FakeTextBox text[5];
   tobrek::testing::FakeScrollBar bar[5];

@@ -185,6 +185,22 @@ TEST_F(SettingsFormTest, CaptionsAreDrawnAtTheirPlacesInTheWindowFont) {
   EXPECT_EQ(probe->WindowFont().pixelSize, 16);
 }
 
+// A screen reader names each bar and box after the caption beside them;
+// the mine value's follows the layout.
+TEST_F(SettingsFormTest, BarsAndBoxesAreNamedByTheirCaptions) {
+  Open();
+  const char* names[] = {"横のマスの数", "縦のマスの数", "ヒント", "制限時間(秒)", "爆弾の出現率"};
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_EQ(bar[i].accessibleName, names[i]) << i;
+    EXPECT_EQ(text[i].accessibleName, names[i]) << i;
+  }
+  option2.TurnOn();
+  EXPECT_EQ(bar[4].accessibleName, "爆弾の数");
+  EXPECT_EQ(text[4].accessibleName, "爆弾の数");
+  option1.TurnOn();
+  EXPECT_EQ(text[4].accessibleName, "爆弾の出現率");
+}
+
 TEST_F(SettingsFormTest, TheBarsHaveTheirRanges) {
   Open();
   const std::pair<int, int> ranges[] = {{9, 58}, {9, 31}, {-1, 10}, {0, 999}, {2, 8}};

@@ -126,9 +126,11 @@ class FakeTextBox : public TextBox {
   std::string Text() const override { return text; }
   void SetGeometry(Box box) override { geometry = box; }
   void SetUpAsValueBox(const TextFont& f) override { font = f; }
+  void SetAccessibleName(const std::string& name) override { accessibleName = name; }
   std::string text;
   Box geometry;
   TextFont font;
+  std::string accessibleName;
 };
 
 // Moves its value into a new range and reports every change of the value,
@@ -150,6 +152,8 @@ class FakeScrollBar : public ScrollBar {
   int Maximum() const override { return maximum_; }
   int Value() const override { return value_; }
   void OnChange(std::function<void(int)> handler) override { change_ = std::move(handler); }
+  void SetAccessibleName(const std::string& name) override { accessibleName = name; }
+  std::string accessibleName;
 
  private:
   void Move(int value) {

@@ -72,6 +72,26 @@ shoot() {
   echo "$file"
 }
 
+# shoot_settled WINDOW NAME: as shoot, once the window has been painted:
+# two shots in a row alike and not of one colour. A window is mapped
+# before its first paint reaches the screen.
+shoot_settled() {
+  local file="$E2E_SHOTS/$2.png" earlier="$E2E_SHOTS/$2.earlier.png"
+  /usr/bin/import -silent -window "$1" "$earlier"
+  for _ in $(seq 50); do
+    sleep 0.1
+    /usr/bin/import -silent -window "$1" "$file"
+    if [ "$(/usr/bin/compare -metric AE "$earlier" "$file" null: 2>&1 || true)" = "0" ] &&
+      [ "$(/usr/bin/convert "$file" -format '%k' info:)" -gt 1 ]; then
+      rm -f "$earlier"
+      echo "$file"
+      return 0
+    fi
+    mv "$file" "$earlier"
+  done
+  fail "the window $1 never settled"
+}
+
 # pixel FILE X Y: prints the colour at (X, Y) as "r,g,b".
 pixel() {
   /usr/bin/convert "$1" -format "%[fx:int(255*p{$2,$3}.r)],%[fx:int(255*p{$2,$3}.g)],%[fx:int(255*p{$2,$3}.b)]" info:

@@ -9,6 +9,7 @@
 
 #include "game/tile_sheet.h"
 #include "support/surface_maker.h"
+#include "support/tile_figures.h"
 
 namespace tobrek::testing {
 
@@ -100,6 +101,25 @@ TEST_P(TileSheetExpectations, FiguresKeepTheirColoursOverTheTint) {
     const Rgb digits[8] = {{0, 0, 255}, {0, 128, 0},   {255, 0, 0}, {0, 0, 128},
                            {128, 0, 0}, {0, 128, 128}, {0, 0, 0},   {128, 128, 128}};
     for (int n = 1; n <= 8; ++n) EXPECT_TRUE(TileHasColour(sheet, game::NumberTile(n), digits[n - 1])) << "digit " << n;
+  }
+}
+
+// Ellipses, polygons and wide lines are the classic model's own pixels on
+// every platform: any pixel off fails, but for the caps of the pens.
+TEST_P(TileSheetExpectations, FiguresArePixelForPixelTheClassicOnes) {
+  const game::TileSheet sheet = Painted(1);
+  for (const TileFigure& figure : kTileFigures) {
+    for (int y = 0; y < 28; ++y)
+      for (int x = 0; x < 28; ++x) {
+        const char wanted = figure.rows[y][x];
+        if (wanted == '?') continue;
+        const Rgb expected = wanted == 'K'   ? kBlack
+                             : wanted == 'W' ? kWhite
+                             : wanted == 'R' ? Rgb{255, 0, 0}
+                                             : Colours().face;
+        EXPECT_EQ(At(sheet, figure.tile, x + 2, y + 2), expected)
+            << "tile " << int(figure.tile) << " at " << x + 2 << "," << y + 2;
+      }
   }
 }
 

@@ -43,7 +43,7 @@ wait_exit "$PID"
 echo "== the settings window at 150 %"
 start_exe "$E2E_ROOT/programs" 設定.exe
 window=$(wait_window "$PID")
-shot=$(shoot "$window" win32-settings-150)
+shot=$(shoot_settled "$window" win32-settings-150)
 read -r _ _ width height < <(window_geometry "$window")
 expect_eq "$((width - frame_width)) $((height - frame_height))" "386 522" "the settings window's client size"
 cx=$((frame_width / 2))

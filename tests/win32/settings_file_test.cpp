@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -16,10 +17,13 @@
 #include "common/settings_file_system.h"
 #include "common/settings_location.h"
 #include "support/temporary_folder.h"
+#include "win32/faulty_file_calls.h"
 
 namespace tobrek {
 namespace {
 
+using testing::Call;
+using testing::FaultyFileCalls;
 using testing::NamesIn;
 using testing::ReadBytesFrom;
 using testing::TemporaryFolder;
@@ -136,11 +140,11 @@ TEST_F(SettingsFileWin32Test, NoFolderToWriteInIsRefused) {
   const std::filesystem::path file = Folder() / "plain";
   WriteBytesTo(file, {'x'});
   for (const std::filesystem::path& folder : {Folder() / "nowhere", file}) {
-    EXPECT_FALSE(CanWriteFolder(folder)) << folder;
+    EXPECT_FALSE(InspectSaveSite(folder).folderTakesNewFiles) << folder;
     EXPECT_EQ(WriteSettingsFile(folder, SettingsRecord{}), SaveError::FolderNotWritable) << folder;
   }
   EXPECT_EQ(NamesIn(Folder()), std::vector<std::string>{"plain"});
-  EXPECT_TRUE(CanWriteFolder(Folder()));
+  EXPECT_TRUE(InspectSaveSite(Folder()).folderTakesNewFiles);
   EXPECT_EQ(NamesIn(Folder()), std::vector<std::string>{"plain"}) << "the probe leaves nothing behind";
 }
 
@@ -152,60 +156,103 @@ TEST_F(SettingsFileWin32Test, FolderInPlaceOfDataIniIsNotReplaced) {
 
 struct FaultCase {
   const char* name;
-  SaveFault fault;
+  Call call;
+  DWORD error;
+  int nth;  // the first new file is the probe of the folder, the second the new Data.ini
   SaveError expected;
 };
 
-class InjectedFaultTest : public SettingsFileWin32Test, public ::testing::WithParamInterface<FaultCase> {};
+class InjectedFaultTest : public SettingsFileWin32Test, public ::testing::WithParamInterface<FaultCase> {
+ protected:
+  FaultyFileCalls Calls() const { return FaultyFileCalls(GetParam().call, GetParam().error, GetParam().nth); }
+};
 
 TEST_P(InjectedFaultTest, OldFileStaysByteForByte) {
   WriteBytesTo(DataIni(), BytesOf(kLongRecord));
-  EXPECT_EQ(WriteSettingsFile(Folder(), SettingsRecord{}, GetParam().fault), GetParam().expected);
+  const FaultyFileCalls calls = Calls();
+  EXPECT_EQ(WriteSettingsFile(Folder(), SettingsRecord{}, calls), GetParam().expected);
+  EXPECT_TRUE(calls.Failed());
   EXPECT_EQ(ReadBytesFrom(DataIni()), BytesOf(kLongRecord));
   EXPECT_EQ(NamesIn(Folder()), std::vector<std::string>{"Data.ini"});
 }
 
 TEST_P(InjectedFaultTest, AbsentFileStaysAbsent) {
-  EXPECT_EQ(WriteSettingsFile(Folder(), SettingsRecord{}, GetParam().fault), GetParam().expected);
+  const FaultyFileCalls calls = Calls();
+  EXPECT_EQ(WriteSettingsFile(Folder(), SettingsRecord{}, calls), GetParam().expected);
+  EXPECT_TRUE(calls.Failed());
   EXPECT_TRUE(NamesIn(Folder()).empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, InjectedFaultTest,
-    ::testing::Values(
-        FaultCase{"CreateDenied", {SaveStep::CreateTemporary, ERROR_ACCESS_DENIED}, SaveError::FolderNotWritable},
-        FaultCase{
-            "CreateWriteProtected", {SaveStep::CreateTemporary, ERROR_WRITE_PROTECT}, SaveError::FolderNotWritable},
-        FaultCase{"CreateDiskFull", {SaveStep::CreateTemporary, ERROR_DISK_FULL}, SaveError::DiskFull},
-        FaultCase{"WriteDiskFull", {SaveStep::WriteBytes, ERROR_HANDLE_DISK_FULL}, SaveError::DiskFull},
-        FaultCase{"WriteDeviceError", {SaveStep::WriteBytes, ERROR_IO_DEVICE}, SaveError::Other},
-        FaultCase{"FlushDiskFull", {SaveStep::Flush, ERROR_DISK_FULL}, SaveError::DiskFull},
-        FaultCase{"ReplaceDenied", {SaveStep::Replace, ERROR_ACCESS_DENIED}, SaveError::FolderNotWritable},
-        FaultCase{"ReplaceHeldOpen", {SaveStep::Replace, ERROR_SHARING_VIOLATION}, SaveError::Other}),
+    ::testing::Values(FaultCase{"CreateDenied", Call::Create, ERROR_ACCESS_DENIED, 2, SaveError::FolderNotWritable},
+                      FaultCase{"CreateWriteProtected", Call::Create, ERROR_WRITE_PROTECT, 2,
+                                SaveError::FolderNotWritable},
+                      FaultCase{"CreateDiskFull", Call::Create, ERROR_DISK_FULL, 2, SaveError::DiskFull},
+                      FaultCase{"WriteDiskFull", Call::Write, ERROR_HANDLE_DISK_FULL, 1, SaveError::DiskFull},
+                      FaultCase{"WriteDeviceError", Call::Write, ERROR_IO_DEVICE, 1, SaveError::Other},
+                      FaultCase{"FlushDiskFull", Call::Flush, ERROR_DISK_FULL, 1, SaveError::DiskFull},
+                      FaultCase{"ReplaceDenied", Call::Replace, ERROR_ACCESS_DENIED, 1, SaveError::FolderNotWritable},
+                      FaultCase{"ReplaceHeldOpen", Call::Replace, ERROR_SHARING_VIOLATION, 1, SaveError::Other}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// Where the folder takes no new file the save writes into Data.ini itself.
+// A folder that takes no new file, as a protected program folder: every
+// new file is refused. Data.ini there is written in place.
+constexpr testing::Fault kProtectedFolder{Call::Create, ERROR_ACCESS_DENIED, 0};
+
 TEST_F(SettingsFileWin32Test, WriteInPlaceKeepsTheFile) {
-  WriteBytesTo(DataIni(), BytesOf(kLongRecord));
-  const std::uint64_t before = FileIndexOf(DataIni());
-  ASSERT_EQ(OverwriteFileWith(DataIni(), BytesOf(SettingsRecord{}), std::nullopt), SaveError::None);
-  EXPECT_EQ(ReadBytesFrom(DataIni()), BytesOf(SettingsRecord{}));
-  EXPECT_EQ(FileIndexOf(DataIni()), before);
+  for (const SettingsRecord& record : {SettingsRecord{}, kLongRecord, SettingsRecord{}}) {
+    const std::uint64_t before = FileIndexOf(DataIni());
+    if (before == 0) WriteBytesTo(DataIni(), BytesOf(kLongRecord));
+    const std::uint64_t file = FileIndexOf(DataIni());
+    ASSERT_EQ(WriteSettingsFile(Folder(), record, FaultyFileCalls({kProtectedFolder})), SaveError::None);
+    EXPECT_EQ(ReadBytesFrom(DataIni()), BytesOf(record));
+    EXPECT_EQ(FileIndexOf(DataIni()), file);
+    EXPECT_EQ(NamesIn(Folder()), std::vector<std::string>{"Data.ini"});
+  }
 }
 
-TEST_F(SettingsFileWin32Test, InterruptedWriteInPlaceLeavesAFileReadAsDamaged) {
-  WriteBytesTo(DataIni(), BytesOf(SettingsRecord{}));
-  const std::vector<std::uint8_t> full = BytesOf(kLongRecord);
-  EXPECT_EQ(OverwriteFileWith(DataIni(), full, SaveFault{SaveStep::WriteBytes, ERROR_DISK_FULL}), SaveError::DiskFull);
-  std::vector<std::uint8_t> torn(full.begin(), full.begin() + full.size() / 2);
-  torn.resize(full.size(), 0);
-  EXPECT_EQ(ReadBytesFrom(DataIni()), torn);
-  EXPECT_FALSE(ReadSettingsFile(Folder()));
+TEST_F(SettingsFileWin32Test, FailedWriteInPlaceLeavesTheOldRecord) {
+  const std::vector<std::uint8_t> old = BytesOf(SettingsRecord{100, 16, 0, 0, true, 5, 1, 1, 0});
+  for (const testing::Fault fault :
+       {testing::Fault{Call::Write, ERROR_DISK_FULL}, testing::Fault{Call::SetLength, ERROR_IO_DEVICE},
+        testing::Fault{Call::Flush, ERROR_IO_DEVICE}}) {
+    SCOPED_TRACE(static_cast<int>(fault.call));
+    for (const SettingsRecord& record : {SettingsRecord{}, kLongRecord}) {
+      WriteBytesTo(DataIni(), old);
+      const FaultyFileCalls calls({kProtectedFolder, fault});
+      EXPECT_NE(WriteSettingsFile(Folder(), record, calls), SaveError::None);
+      EXPECT_TRUE(calls.Failed());
+      EXPECT_EQ(ReadBytesFrom(DataIni()), old);
+    }
+  }
 }
 
 TEST_F(SettingsFileWin32Test, WriteInPlaceNeverCreatesAFile) {
-  EXPECT_NE(OverwriteFileWith(DataIni(), BytesOf(SettingsRecord{}), std::nullopt), SaveError::None);
+  EXPECT_EQ(WriteSettingsFile(Folder(), SettingsRecord{}, FaultyFileCalls({kProtectedFolder})),
+            SaveError::FolderNotWritable);
   EXPECT_TRUE(NamesIn(Folder()).empty());
+}
+
+// What killed writers left beside Data.ini: this user's names of ours
+// whose writer is gone. A writer's own, and one still held open, stay.
+TEST_F(SettingsFileWin32Test, StaleTemporaryFilesGoAtTheNextSave) {
+  const std::string gone = std::to_string(999999996);
+  const std::string own = std::to_string(GetCurrentProcessId());
+  const std::vector<std::string> stale = {"Data.ini.tmp-" + gone + "-1-0", "Data.ini.tmp-" + gone + "-12-99"};
+  const std::vector<std::string> stay = {"Data.ini.tmp-" + gone + "-2-0", "Data.ini.tmp-" + gone + "-3",
+                                         "Data.ini.tmp-" + own + "-1-0"};
+  for (const std::string& name : stale) WriteBytesTo(Folder() / name, {'s'});
+  for (const std::string& name : stay) WriteBytesTo(Folder() / name, {'k'});
+  HANDLE held = CreateFileW((Folder() / stay[0]).c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+                            FILE_ATTRIBUTE_NORMAL, nullptr);
+  ASSERT_NE(held, INVALID_HANDLE_VALUE);
+  ASSERT_EQ(WriteSettingsFile(Folder(), SettingsRecord{}), SaveError::None);
+  CloseHandle(held);
+  std::vector<std::string> expected = stay;
+  expected.push_back("Data.ini");
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(NamesIn(Folder()), expected);
 }
 
 TEST_F(SettingsFileWin32Test, WhatStandsAtDataIniDecidesTheSave) {
@@ -242,13 +289,17 @@ TEST_F(SettingsFileWin32Test, DataIniHeldOpenElsewhereStaysWritableAndReadable) 
 
 TEST_F(SettingsFileWin32Test, UserFoldersAreMadeAndMustBeFolders) {
   const std::filesystem::path user = Folder() / L"ユーザー" / L"tobrek";
-  ASSERT_EQ(MakePrivateFolders(user), SaveError::None);
+  const auto saveIn = [](const std::filesystem::path& folder) {
+    return SaveSettings(SettingsPlace{{}, folder, true}, SettingsRecord{});
+  };
+  ASSERT_EQ(saveIn(user), SaveError::None);
   EXPECT_TRUE(std::filesystem::is_directory(user));
-  EXPECT_EQ(MakePrivateFolders(user), SaveError::None) << "an existing folder is taken as it is";
+  EXPECT_EQ(ReadSettingsFile(user), SettingsRecord{});
+  EXPECT_EQ(saveIn(user), SaveError::None) << "an existing folder is taken as it is";
 
   WriteBytesTo(Folder() / "file", {'x'});
-  EXPECT_EQ(MakePrivateFolders(Folder() / "file" / "tobrek"), SaveError::FolderNotWritable);
-  EXPECT_EQ(MakePrivateFolders(Folder() / "file"), SaveError::FolderNotWritable);
+  EXPECT_EQ(saveIn(Folder() / "file" / "tobrek"), SaveError::FolderNotWritable);
+  EXPECT_EQ(saveIn(Folder() / "file"), SaveError::FolderNotWritable);
 }
 
 TEST(UserSettingsFolderWin32Test, IsTobrekInTheRoamingApplicationData) {

@@ -43,7 +43,7 @@ read -r screen_width screen_height < <(screen_size)
 expect_eq "$x $y" "$(( (screen_width - width) / 2 )) $(( (screen_height - height) / 2 ))" "position of the frame"
 [ "$width" -gt 257 ] && [ "$height" -gt 348 ] || fail "window $width x $height holds no 257 x 348 client area"
 
-shot=$(shoot "$window" win32-settings)
+shot=$(shoot_settled "$window" win32-settings)
 read -r cx cy < <(client_origin "$window")
 # Black captions drawn on the window: "横のマスの数" at (16, 16) and the
 # rate layout's "１/" at (132, 99).

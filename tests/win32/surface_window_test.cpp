@@ -67,6 +67,23 @@ TEST(SurfaceWindowTest, NewClientSizeKeepsTheTopLeftCornerAndTheFrame) {
   EXPECT_EQ(window->Surface().Height(), 640);
 }
 
+// A one-cell board's window is smaller than the system's smallest window,
+// a large board's larger than the screen: each gets the client it asks for.
+TEST(SurfaceWindowTest, TheClientIsAsSmallOrAsLargeAsTheBoardAsks) {
+  const int wide = GetSystemMetrics(SM_CXSCREEN) + 320, tall = GetSystemMetrics(SM_CYSCREEN) + 160;
+  for (const SIZE asked : {SIZE{96, 96}, SIZE{96, 352}, SIZE{wide, 96}, SIZE{wide, tall}}) {
+    ShownWindow window(asked.cx, asked.cy, kBlack);
+    window.Show();
+    const SIZE first = ClientSize(window->Handle());
+    EXPECT_EQ(first.cx, asked.cx) << "made at " << asked.cx << " x " << asked.cy;
+    EXPECT_EQ(first.cy, asked.cy) << "made at " << asked.cx << " x " << asked.cy;
+    window->SetClientSize(asked.cy, asked.cx);
+    const SIZE turned = ClientSize(window->Handle());
+    EXPECT_EQ(turned.cx, asked.cy) << "resized to " << asked.cy << " x " << asked.cx;
+    EXPECT_EQ(turned.cy, asked.cx) << "resized to " << asked.cy << " x " << asked.cx;
+  }
+}
+
 TEST(SurfaceWindowTest, CentredWithItsFrameOnTheScreen) {
   ShownWindow window(257, 348, kFace);
   window.Show();

@@ -1,6 +1,7 @@
 // What only the game's Qt window shows: its mouse buttons as the game's
 // codes, where its controls stand, their colours, the pixels of the board
 // and the Qt events that run while the game lets them.
+#include <QAccessible>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QTimer>
@@ -195,6 +196,24 @@ TEST_F(GameWindowTest, AReleaseQueuedInQtRunsInsideTheLoss) {
   EXPECT_TRUE(probe->Timer1().isActive()) << "the new game's music loop keeps running";
   for (const std::string& entry : log) EXPECT_NE(entry, "PlaySound 100 bytes") << "no explosion over the new board";
   EXPECT_TRUE(Shows(1, 1, Tile::Covered));
+}
+
+// A screen reader hears the board as the window under its title, which
+// tells how the game stands, and the hint button by its caption.
+TEST_F(GameWindowTest, ScreenReadersHearTheBoardByItsTitleAndTheHintByItsCaption) {
+  SettingsRecord settings;
+  settings.hints = 3;
+  OpenBoard(4, 1, {{1, 1}}, settings);
+  QAccessibleInterface* board = QAccessible::queryAccessibleInterface(window.get());
+  ASSERT_NE(board, nullptr);
+  EXPECT_EQ(board->role(), QAccessible::Window);
+  EXPECT_EQ(board->text(QAccessible::Name), QStringLiteral("ゲームスタート"));
+  QAccessibleInterface* hint = QAccessible::queryAccessibleInterface(&probe->Command1());
+  ASSERT_NE(hint, nullptr);
+  EXPECT_EQ(hint->text(QAccessible::Name), QStringLiteral("ヒント 3"));
+  Click(Qt::LeftButton, 1, 1);  // the mine
+  EXPECT_EQ(board->text(QAccessible::Name), window->windowTitle());
+  EXPECT_NE(window->windowTitle(), QStringLiteral("ゲームスタート"));
 }
 
 TEST_F(GameWindowTest, TheCloseBoxStopsBothTimersAndShutsTheSoundDown) {

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "common/system_colours.h"
 #include "tests/settings/qt/settings_window_fixture.h"
 
 namespace settings::testing {
@@ -83,6 +84,34 @@ TEST_F(LoadTest, FontsAreTheGothicFaceAtTheirSizes) {
   EXPECT_EQ(w.Frame2->font(), QApplication::font());
 }
 
+// A value box looks disabled, in the desktop's grey text unless that is
+// fainter than 4.5 : 1 against the box; its value ends at the right.
+TEST_F(LoadTest, ValueBoxesShowTheirValueInALegibleGrey) {
+  SettingsWindow& w = Open();
+  const QImage box = w.Text1->grab().toImage();
+  const QPalette& colours = w.Text1->palette();
+  const tobrek::Rgb face = tobrek::qt::FromQRgb(colours.color(QPalette::Window).rgb());
+  const tobrek::Rgb grey =
+      tobrek::LegibleGreyText(tobrek::qt::FromQRgb(colours.color(QPalette::Disabled, QPalette::Text).rgb()), face);
+  int greyPixels = 0, right = 0;
+  for (int y = 1; y < box.height() - 1; ++y)
+    for (int x = 1; x < box.width() - 1; ++x) {
+      const tobrek::Rgb pixel = tobrek::qt::FromQRgb(box.pixel(x, y));
+      EXPECT_GE(tobrek::ContrastRatio(pixel, face) + 0.01, 1.0);
+      if (pixel == grey) {
+        ++greyPixels;
+        right = std::max(right, x);
+      }
+      EXPECT_LE(tobrek::ContrastRatio(pixel, face), tobrek::ContrastRatio(grey, face) + 0.01)
+          << "nothing darker than the grey at " << x << "," << y;
+    }
+  EXPECT_GT(greyPixels, 30) << "the value 16";
+  EXPECT_GE(tobrek::ContrastRatio(grey, face), 4.5);
+  EXPECT_GE(right, box.width() - 5) << "the value ends at the right";
+  EXPECT_EQ(tobrek::qt::FromQRgb(box.pixel(0, 10)), tobrek::qt::FromQRgb(colours.color(QPalette::Dark).rgb()))
+      << "a one-pixel frame";
+}
+
 TEST_F(LoadTest, TabOrderRunsOverBarsOptionsBoxesAndButtonsAndStartsOnTheWidthBar) {
   SettingsWindow& w = Open();
   QApplication::setActiveWindow(&w);
@@ -122,7 +151,9 @@ TEST_F(LoadTest, CaptionsAreDrawnOnTheSurface) {
   EXPECT_GT(DarkPixels(image, QRect(134, 99, 26, 23)), 20) << "１/";
   // Nothing dark where no caption lies.
   EXPECT_EQ(DarkPixels(image, QRect(0, 40, 38, 40)), 0);
-  EXPECT_EQ(DarkPixels(image, QRect(114, 0, 12, 140)), 0);
+  // Bold as GDI makes it: each character a pixel wider, the six of the
+  // first caption reach x = 118.
+  EXPECT_EQ(DarkPixels(image, QRect(120, 0, 10, 140)), 0);
 }
 
 TEST_F(LoadTest, CaptionsSurviveRepainting) {
@@ -146,7 +177,7 @@ TEST_F(LoadTest, TheCountLayoutShowsItsCaptionAlone) {
   EXPECT_EQ(w.Text5->geometry(), QRect(152, 96, 49, 33));
   const QImage& image = w.Surface().Image();
   EXPECT_GT(DarkPixels(image, QRect(138, 80, 64, 16)), 30) << "爆弾の数";
-  EXPECT_EQ(DarkPixels(image, QRect(204, 80, 40, 18)), 0) << "no rest of the rate caption";
+  EXPECT_EQ(DarkPixels(image, QRect(208, 80, 36, 18)), 0) << "no rest of the rate caption";
   EXPECT_EQ(DarkPixels(image, QRect(134, 98, 18, 24)), 0) << "no １/";
 }
 

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "support/test_user.h"
 #include "tests/settings/qt/settings_window_fixture.h"
 
 namespace settings::testing {
@@ -59,6 +60,9 @@ TEST_F(SaveTest, ReadOnlyFileIsLeftAsItWas) {
   std::filesystem::permissions(DataIni(), std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
                                               std::filesystem::perms::others_read);
   SettingsWindow& w = Open();
+  // Saved by an ordinary user, for whom the file is read-only.
+  tobrek::testing::GiveTreeToTestUser(root_);
+  const tobrek::testing::TestUser user;
   ClickDown(w.VScroll1);
   PressOk(w);
   ASSERT_EQ(messages_.shown.size(), 1u);

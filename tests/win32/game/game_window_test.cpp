@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "../accessible_names.h"
 #include "common/settings_file.h"
 #include "common/win32/wide_text.h"
 #include "support/fake_media_control.h"
@@ -99,6 +100,21 @@ TEST_F(GameWindowTest, OpensOnADefaultBoardOfCoveredCells) {
   for (const auto& [row, column] : {std::pair{1, 1}, {16, 16}, {8, 3}}) EXPECT_TRUE(Shows(row, column, Tile::Covered));
   EXPECT_EQ(window->Surface().Pixel(5, 5), tobrek::kBlack) << "the margin";
   EXPECT_EQ(window->Surface().Pixel(570, 570), tobrek::kBlack);
+}
+
+// A screen reader hears the board by the window's title and the hint
+// button by its caption.
+TEST_F(GameWindowTest, ScreenReadersHearTheBoardByItsTitleAndTheHintByItsCaption) {
+  using tobrek::win32::testing::AccessibleName;
+  tobrek::SettingsRecord settings;
+  settings.hints = 3;
+  Open(settings);
+  EXPECT_EQ(AccessibleName(window->Handle()), "ゲームスタート");
+  const HWND hint = FindWindowExW(window->Handle(), nullptr, L"Button", nullptr);
+  ASSERT_NE(hint, nullptr);
+  EXPECT_EQ(AccessibleName(hint), "ヒント 3");
+  window->SetTitle("ゲームオーバー");
+  EXPECT_EQ(AccessibleName(window->Handle()), "ゲームオーバー");
 }
 
 int FontHeight(HWND control) {

@@ -5,10 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
 
+#include "../accessible_names.h"
 #include "../shown_window.h"
+#include "common/system_colours.h"
 #include "common/win32/message_loop.h"
+#include "support/keyboard_walks.h"
 #include "support/recording_launcher.h"
 #include "support/settings_form_probe.h"
 #include "support/stored_bytes.h"
@@ -61,6 +65,23 @@ class Win32SettingsWindowTest : public ::testing::Test {
       typed.lParam = message == WM_KEYUP ? 0xC0000001 : 1;
       tobrek::win32::DispatchWithDialogKeys(typed);
     }
+  }
+
+  // Shift+Tab: the dialog keys read the shift key's state, not the message.
+  void TypeWithShift(WPARAM key) {
+    BYTE keys[256] = {};
+    GetKeyboardState(keys);
+    const BYTE shift = keys[VK_SHIFT];
+    keys[VK_SHIFT] = 0x80;
+    SetKeyboardState(keys);
+    Type(key);
+    keys[VK_SHIFT] = shift;
+    SetKeyboardState(keys);
+  }
+
+  void Store(const char* plain) {
+    const std::vector<std::uint8_t> bytes = StoredBytes(plain);
+    std::ofstream(DataIni(), std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
   }
 
   std::filesystem::path DataIni() const { return folder_ / L"Data.ini"; }
@@ -230,6 +251,98 @@ TEST_F(Win32SettingsWindowTest, EnterClicksTheFocusedButton) {
   EXPECT_TRUE(Closed());
   EXPECT_FALSE(std::filesystem::exists(DataIni())) << "Cancel, not OK";
 }
+
+// Every control has a name a screen reader can say, from the caption
+// beside it or its own; nothing on the screen shows them.
+TEST_F(Win32SettingsWindowTest, ScreenReadersHearEveryControlByItsCaption) {
+  using tobrek::win32::testing::AccessibleName;
+  SettingsWindow& w = Open();
+  const std::pair<HWND, const char*> named[] = {
+      {w.Handle(), "設定"},
+      {w.VScroll1.Handle(), "横のマスの数"},
+      {w.Text1.Handle(), "横のマスの数"},
+      {w.VScroll2.Handle(), "縦のマスの数"},
+      {w.Text2.Handle(), "縦のマスの数"},
+      {w.VScroll3.Handle(), "ヒント"},
+      {w.Text3.Handle(), "ヒント"},
+      {w.VScroll4.Handle(), "制限時間(秒)"},
+      {w.Text4.Handle(), "制限時間(秒)"},
+      {w.VScroll5.Handle(), "爆弾の出現率"},
+      {w.Text5.Handle(), "爆弾の出現率"},
+      {w.Frame1.Handle(), "爆弾の出現率・爆弾の数"},
+      {w.Option1.Handle(), "爆弾の出現率"},
+      {w.Option2.Handle(), "爆弾の数"},
+      {w.Frame2.Handle(), "ボードの選択"},
+      {w.Option3.Handle(), "銀"},
+      {w.Option4.Handle(), "銀と青"},
+      {w.Option5.Handle(), "緑"},
+      {w.Check1.Handle(), "プログラムを起動"},
+      {w.Check2.Handle(), "音を消す"},
+      {w.Command1.Handle(), "OK"},
+      {w.Command2.Handle(), "キャンセル"},
+  };
+  for (const auto& [control, name] : named) EXPECT_EQ(AccessibleName(control), name);
+  EXPECT_EQ(w.Text1.Text(), "16") << "the box still shows its value";
+  wchar_t frameText[8] = {};
+  EXPECT_EQ(GetWindowTextW(w.Frame1.Handle(), frameText, 8), 0) << "the frame shows no caption";
+
+  SendMessageW(w.Option2.Handle(), BM_CLICK, 0, 0);
+  EXPECT_EQ(AccessibleName(w.VScroll5.Handle()), "爆弾の数") << "the mine caption follows the layout";
+  EXPECT_EQ(AccessibleName(w.Text5.Handle()), "爆弾の数");
+}
+
+// The value boxes are drawn disabled, in the desktop's grey text unless
+// that is fainter than 4.5 : 1 against the box (Wine's is 2.2 : 1).
+TEST_F(Win32SettingsWindowTest, ValueBoxesShowTheirValueInALegibleGrey) {
+  SettingsWindow& w = Open();
+  const tobrek::Rgb face = tobrek::win32::FromColorRef(GetSysColor(COLOR_3DFACE));
+  const tobrek::Rgb desktopGrey = tobrek::win32::FromColorRef(GetSysColor(COLOR_GRAYTEXT));
+  const tobrek::Rgb grey = tobrek::LegibleGreyText(desktopGrey, face);
+  ASSERT_GE(tobrek::ContrastRatio(grey, face), 4.5);
+  for (const HWND box : {w.Text1.Handle(), w.Text4.Handle()}) {
+    UpdateWindow(box);
+    HDC dc = GetDC(box);
+    RECT inside{};
+    GetClientRect(box, &inside);
+    int greyPixels = 0, faintPixels = 0;
+    for (int y = 1; y < inside.bottom - 1; ++y)
+      for (int x = 1; x < inside.right - 1; ++x) {
+        const tobrek::Rgb pixel = tobrek::win32::FromColorRef(GetPixel(dc, x, y));
+        greyPixels += pixel == grey;
+        faintPixels += pixel == desktopGrey && desktopGrey != grey;
+      }
+    ReleaseDC(box, dc);
+    EXPECT_GT(greyPixels, 20) << "the value in the legible grey";
+    EXPECT_EQ(faintPixels, 0) << "none in the faint one";
+  }
+  EXPECT_EQ(w.Text1.Text(), "16");
+  EXPECT_FALSE(IsWindowEnabled(w.Text1.Handle())) << "still a disabled box";
+}
+
+class Win32KeyboardWalkTest : public Win32SettingsWindowTest,
+                              public ::testing::WithParamInterface<tobrek::testing::KeyboardWalk> {};
+
+TEST_P(Win32KeyboardWalkTest, OkStoresWhatTheKeysChose) {
+  using tobrek::testing::WalkKey;
+  const tobrek::testing::KeyboardWalk& walk = GetParam();
+  Store(walk.stored);
+  SettingsWindow& w = Open();
+  ASSERT_EQ(GetFocus(), w.VScroll1.Handle());
+  // In the order of WalkKey; Shift+Tab is Tab with the shift key down.
+  constexpr WPARAM kKeys[] = {VK_TAB, VK_TAB, VK_UP, VK_DOWN, VK_LEFT, VK_RIGHT, VK_SPACE};
+  for (const WalkKey key : walk.keys) {
+    if (key == WalkKey::BackTab) {
+      TypeWithShift(VK_TAB);
+    } else {
+      Type(kKeys[static_cast<int>(key)]);
+    }
+  }
+  SendMessageW(w.Command1.Handle(), BM_CLICK, 0, 0);
+  EXPECT_EQ(ReadBytesFrom(DataIni()), StoredBytes(walk.saved));
+}
+
+INSTANTIATE_TEST_SUITE_P(Walks, Win32KeyboardWalkTest, ::testing::ValuesIn(tobrek::testing::KeyboardWalks()),
+                         [](const auto& info) { return "Walk" + std::to_string(info.index); });
 
 }  // namespace
 }  // namespace settings
