@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # What sound costs the game at its start and while it idles: exec to main,
 # the first frame, the shared libraries mapped (and whether SDL is among
-# them), resident memory, threads, and CPU from 1 to 3 s after the first
-# frame, for a muted game and for one with music on SDL's disk driver.
+# them), resident memory 1 s after the first frame and its peak by 3 s,
+# threads, and CPU from 1 to 3 s after the first frame, for a muted game
+# and for one with music on SDL's disk driver.
 #
 #   bench/sound_start.sh [build-dir...]
 #
@@ -51,7 +52,7 @@ run_once() {
     return
   fi
   sleep 1  # the sound thread's start and the music's load are over
-  local libraries sdl rss threads before after
+  local libraries sdl rss threads before after peak
   libraries=$(awk '$6 ~ /\.so/ {print $6}' "/proc/$pid/maps" | sort -u | wc -l)
   sdl=$(grep -c libSDL2 "/proc/$pid/maps" || true)
   rss=$(awk '/^VmRSS:/ {print $2}' "/proc/$pid/status")
@@ -59,8 +60,10 @@ run_once() {
   before=$(cpu_ns "$pid")
   sleep 2
   after=$(cpu_ns "$pid")
+  peak=$(awk '/^VmHWM:/ {print $2}' "/proc/$pid/status")
   wait "$pid" 2>/dev/null || true
-  echo "$(head -n1 "$main") $(head -n1 "$frame") $libraries $((sdl > 0)) $rss $threads $((after - before))" >>"$root/out/$name"
+  echo "$(head -n1 "$main") $(head -n1 "$frame") $libraries $((sdl > 0)) $rss $threads $((after - before)) $peak" \
+    >>"$root/out/$name"
   sleep 0.3
 }
 
@@ -86,12 +89,13 @@ for ((round = 0; round < runs; round++)); do
   done
 done
 
-printf '%-40s %8s %8s %5s %4s %8s %7s %7s\n' case main-ms frame-ms libs sdl rss-MB threads cpu-%
+printf '%-40s %8s %8s %5s %4s %8s %8s %7s %7s\n' case main-ms frame-ms libs sdl rss-MB peak-MB threads cpu-%
 for ((k = 0; k < ${#cases[@]}; k++)); do
   out="$root/out/case$k"
   [ -s "$out" ] || { printf '%-40s no data\n' "${labels[k]}"; continue; }
   column() { awk -v c="$1" '{print $c}' "$out" | median; }
-  printf '%-40s %8.1f %8.1f %5d %4d %8.1f %7d %7.3f\n' "${labels[k]}" "$(column 1)" "$(column 2)" "$(column 3)" \
-    "$(column 4)" "$(awk -v k="$(column 5)" 'BEGIN {print k / 1024}')" "$(column 6)" \
+  printf '%-40s %8.1f %8.1f %5d %4d %8.1f %8.1f %7d %7.3f\n' "${labels[k]}" "$(column 1)" "$(column 2)" \
+    "$(column 3)" "$(column 4)" "$(awk -v k="$(column 5)" 'BEGIN {print k / 1024}')" \
+    "$(awk -v k="$(column 8)" 'BEGIN {print k / 1024}')" "$(column 6)" \
     "$(awk -v ns="$(column 7)" 'BEGIN {print ns / 2e9 * 100}')"
 done

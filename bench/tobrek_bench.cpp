@@ -22,9 +22,16 @@ namespace {
 constexpr int kLargestWidth = 117;
 constexpr int kLargestHeight = 63;
 
-class SilentMedia : public game::MediaControl {
+class SilentMedia : public game::MediaDevices {
  public:
-  std::string Send(const std::string&) override { return {}; }
+  int DeviceCount() override { return 0; }
+  std::string DeviceName(int) override { return {}; }
+  void Open(const std::string&, game::DeviceType) override {}
+  void SeekToStart(const std::string&) override {}
+  void Play(const std::string&) override {}
+  void Stop(const std::string&) override {}
+  bool HasStopped(const std::string&) override { return false; }
+  void Close(const std::string&) override {}
 };
 
 class SilentWavePlayer : public game::WavePlayer {

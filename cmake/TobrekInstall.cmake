@@ -32,12 +32,13 @@ endif()
 
 # What the programs need of a Debian system beyond its base (libc6,
 # libstdc++6, libgcc-s1): the libraries they link, which the package's
-# shared-library scan finds by itself, and what it cannot see: SDL2 and
-# SDL2_mixer, which the game loads when it first plays a sound, the font
-# the windows ask for and the soundfont the music plays through. The
+# shared-library scan finds by itself, and what it cannot see: SDL2,
+# SDL2_mixer and fluidsynth, which the game loads when it first plays a
+# sound, the font the windows ask for and the soundfont the music plays
+# through. The
 # portable archive's read-me names them all for apt.
 set(TOBREK_LINKED_PACKAGES libqt6widgets6 libqt6gui6 libqt6core6 libxcb1 libfontconfig1)
-set(TOBREK_UNSEEN_PACKAGES libsdl2-2.0-0 libsdl2-mixer-2.0-0 fonts-ipafont-gothic timgm6mb-soundfont)
+set(TOBREK_UNSEEN_PACKAGES libsdl2-2.0-0 libsdl2-mixer-2.0-0 libfluidsynth3 fonts-ipafont-gothic timgm6mb-soundfont)
 
 # --- The program folder
 

@@ -141,5 +141,7 @@ endforeach()
 include(${CMAKE_SOURCE_DIR}/cmake/TobrekWindowsServices.cmake)
 # ---- 設定.exe: cmake/TobrekWindowsSettings.cmake
 include(${CMAKE_SOURCE_DIR}/cmake/TobrekWindowsSettings.cmake)
+# ---- the bare window of the first-frame measurement under Wine
+add_subdirectory(${CMAKE_SOURCE_DIR}/bench/windows ${CMAKE_BINARY_DIR}/bench/windows)
 # ---- both programs in one zip archive: cmake/TobrekWindowsZip.cmake
 include(${CMAKE_SOURCE_DIR}/cmake/TobrekWindowsZip.cmake)

@@ -1,5 +1,5 @@
-# The Windows build's sound, resources and game launch: the media-control
-# layer and wave player, the Windows folder, the process launcher, and each
+# The Windows build's sound, resources and game launch: the media devices
+# and wave player, the Windows folder, the process launcher, and each
 # program's resources (icons, the game's explosion) compiled with windres
 # from files our own build tools make. Included at the end of
 # TobrekWindows.cmake.
@@ -77,7 +77,7 @@ foreach(target tobrek_game_resources tobrek_settings_resources)
 endforeach()
 
 # ---- the game's sound and the settings program's launcher
-add_library(tobrek_win32_sound STATIC game/win32/win32_media_control.cpp game/win32/win32_wave_player.cpp
+add_library(tobrek_win32_sound STATIC game/win32/win32_media_devices.cpp game/win32/win32_wave_player.cpp
                                       game/win32/windows_folder.cpp)
 target_link_libraries(tobrek_win32_sound PUBLIC tobrek_win32 winmm)
 
@@ -85,11 +85,11 @@ add_library(tobrek_win32_launcher STATIC settings/win32/process_launcher.cpp)
 target_include_directories(tobrek_win32_launcher PUBLIC ${CMAKE_SOURCE_DIR})
 
 # ---- tests, run under Wine like the others
-tobrek_windows_test(${TOBREK_WINE_SUPPORT}/game/win32_media_control_test.cpp unit tobrek_win32_sound)
+tobrek_windows_test(${TOBREK_WINE_SUPPORT}/game/win32_media_devices_test.cpp unit tobrek_win32_sound tobrek_game_sound)
 tobrek_windows_test(${TOBREK_WINE_SUPPORT}/game/win32_wave_player_test.cpp unit tobrek_win32_sound)
 tobrek_windows_test(${TOBREK_WINE_SUPPORT}/game/windows_folder_test.cpp unit tobrek_win32_sound)
 # They play and open the explosion the build made.
-add_dependencies(game_win32_media_control_test tobrek_game_resources)
+add_dependencies(game_win32_media_devices_test tobrek_game_resources)
 add_dependencies(game_win32_wave_player_test tobrek_game_resources)
 
 # The launcher starts a probe that stands in for the game.

@@ -32,7 +32,7 @@ void Form1::Load() {
   // The seed was taken once, from the time of day, when the generator was
   // made; the music pick is its first draw.
   sound_.SetUpFirstHalf(services_.systemFolder);
-  sound_.SetUpSecondHalf(services_.random, std::move(services_.boomSound));
+  sound_.SetUpSecondHalf(services_.random, std::move(services_.boomSound), services_.deviceOpening);
 
   tobrek::EnsureDesktopShortcut(services_.identity);
 
@@ -108,6 +108,10 @@ void Form1::Refresh() {
 }
 
 void Form1::Timer1Tick() { sound_.MusicLoopTick(); }
+
+void Form1::FirstFrameShown() {
+  if (!closed_) sound_.OpenDevices();
+}
 
 void Form1::Unload() {
   if (closed_) return;

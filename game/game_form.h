@@ -34,13 +34,16 @@ struct GameWindowParts {
 // What the game talks to outside its window; main makes the real ones,
 // tests pass fakes.
 struct GameServices {
-  MediaControl& media;
+  MediaDevices& media;
   WavePlayer& wavePlayer;
   RandomSource& random;                  // seeded once, from the time of day
   std::string systemFolder;              // holds Media/ with the sound files
   std::filesystem::path settingsFolder;  // where Data.ini is read
   tobrek::ProgramIdentity identity;      // for the desktop shortcut
   std::vector<std::uint8_t> boomSound;   // the explosion, a WAV image
+  // Whether the media devices open while the window loads or only after
+  // its first frame (FirstFrameShown).
+  GameSound::DeviceOpening deviceOpening = GameSound::DeviceOpening::DuringLoad;
 };
 
 // Mouse buttons as the handlers take them.
@@ -61,6 +64,8 @@ class Form1 {
   void Load();
   // The closing steps: no timer tick and no sound after this.
   void Unload();
+  // The window's first frame is on the screen: what waited for it runs.
+  void FirstFrameShown();
 
   void Start(int width, int height);
 

@@ -24,7 +24,7 @@ int main(int argc, char** argv) {
 
   // The sound thread (and SDL with it) starts once the first frame is shown.
   auto audio = game::MakeSdlAudioDevice(game::SoundThreadStart::WhenAsked);
-  auto media = game::MakeSdlMediaControl(audio);
+  auto media = game::MakeSdlMediaDevices(audio);
   auto wavePlayer = game::MakeSdlWavePlayer(audio);
   game::SeededRandom random(game::SecondsSinceMidnight());
   game::GameWindow window({.media = *media,

@@ -21,9 +21,10 @@ struct SdlAudioDevice::Queue {
   std::deque<std::pair<Task, AtEnd>> tasks;
   bool quit = false;
   bool done = false;
+  PlayEnds ends;
   SdlOutput output;  // the sound thread's alone
 
-  explicit Queue(SdlLibraryNames libraries) : output(std::move(libraries)) {}
+  explicit Queue(SdlLibraryNames libraries) : output(std::move(libraries), ends) {}
 
   void Run() {
     for (;;) {
@@ -64,6 +65,8 @@ SdlAudioDevice::~SdlAudioDevice() {
     worker_.detach();  // it holds the queue; the process's exit ends it
   }
 }
+
+const PlayEnds& SdlAudioDevice::Ends() const { return queue_->ends; }
 
 void SdlAudioDevice::Post(Task task, AtEnd atEnd) {
   {

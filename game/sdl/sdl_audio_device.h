@@ -1,6 +1,6 @@
 #pragma once
-// The sound thread: one SDL audio output shared by the media-control layer
-// and the wave player. The thread runs the queued tasks in the order they
+// The sound thread: one SDL audio output shared by the media devices and
+// the wave player. The thread runs the queued tasks in the order they
 // were posted, so that no caller ever waits for the sound system (reading
 // a file, loading SDL, opening an output or a soundfont takes time, or
 // fails). It starts only when asked to, so that the game's first frame
@@ -36,6 +36,9 @@ class SdlAudioDevice {
 
   // Queues `task` for the sound thread; returns at once.
   void Post(Task task, AtEnd atEnd = AtEnd::Run);
+
+  // How often what the output played came to its end, on any thread.
+  const PlayEnds& Ends() const;
 
  private:
   struct Queue;

@@ -11,6 +11,21 @@ bool Find(void* library, const char* name, Function& function) {
   return function != nullptr;
 }
 
+std::optional<FluidLibrary> LoadFluidLibrary(const std::string& name) {
+  void* fluid = dlopen(name.c_str(), RTLD_NOW | RTLD_LOCAL);
+  if (fluid == nullptr) return std::nullopt;
+  FluidLibrary library;
+  bool found = true;
+#define TOBREK_FIND_FLUID(function) found = Find(fluid, #function, library.function) && found;
+  TOBREK_FLUID_FUNCTIONS(TOBREK_FIND_FLUID)
+#undef TOBREK_FIND_FLUID
+  if (!found) {
+    dlclose(fluid);  // nothing of it has run yet
+    return std::nullopt;
+  }
+  return library;
+}
+
 }  // namespace
 
 std::optional<SdlLibrary> LoadSdlLibrary(const SdlLibraryNames& names) {
@@ -34,6 +49,7 @@ std::optional<SdlLibrary> LoadSdlLibrary(const SdlLibraryNames& names) {
     dlclose(sdl);
     return std::nullopt;
   }
+  library.fluid = LoadFluidLibrary(names.fluidsynth);
   return library;
 }
 

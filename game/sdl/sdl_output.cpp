@@ -2,11 +2,13 @@
 
 #include <dlfcn.h>
 
+#include <atomic>
 #include <filesystem>
 #include <system_error>
 #include <utility>
 
 #include "game/sdl/sdl_library.h"
+#include "game/sdl/sdl_music.h"
 
 namespace game {
 namespace {
@@ -50,9 +52,26 @@ void RestoreAlsa(void* alsa) {
   dlclose(alsa);
 }
 
+// The mixer tells of a channel's end through a plain function; there is
+// one mixer, so one output's counts at a time.
+std::atomic<PlayEnds*> channelEnds{nullptr};
+
+void CountChannelEnd(int channel) {
+  PlayEnds* ends = channelEnds.load();
+  if (ends != nullptr && channel >= 0 && channel < kChannelCount) ends->Add(channel);
+}
+
+const char* FirstSoundFont() {
+  for (const char* path : kSoundFonts) {
+    std::error_code error;
+    if (std::filesystem::is_regular_file(path, error)) return path;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
-SdlOutput::SdlOutput(SdlLibraryNames names) : names_(std::move(names)) {}
+SdlOutput::SdlOutput(SdlLibraryNames names, PlayEnds& ends) : names_(std::move(names)), ends_(ends) {}
 
 SdlOutput::~SdlOutput() { Close(); }
 
@@ -74,36 +93,38 @@ void SdlOutput::Open() {
   sdl.SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (sdl.SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
   sdlStarted_ = true;
-
-  for (const char* path : kSoundFonts) {
-    std::error_code error;
-    if (std::filesystem::is_regular_file(path, error)) {
-      sdl.Mix_SetSoundFonts(path);
-      hasSoundFont_ = true;
-      break;
-    }
-  }
-  sdl.Mix_Init(MIX_INIT_MID);
-  mixerStarted_ = true;
   if (sdl.Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) return;
   open_ = true;
   channels_ = sdl.Mix_AllocateChannels(kInitialChannels);
+  channelEnds.store(&ends_);
+  sdl.Mix_ChannelFinished(&CountChannelEnd);
+}
+
+SdlMusic* SdlOutput::Music() {
+  if (!triedMusic_) {
+    triedMusic_ = true;
+    const SdlLibrary* sdl = Mixer();
+    const char* soundFont = FirstSoundFont();
+    if (sdl != nullptr && soundFont != nullptr) music_ = SdlMusic::Make(*sdl, ends_, soundFont);
+  }
+  return music_.get();
 }
 
 void SdlOutput::Close() {
+  music_.reset();  // off the mixer before it closes
   if (library_ != nullptr) {
     const SdlLibrary& sdl = *library_;
     if (open_) {
       sdl.Mix_HaltChannel(-1);
-      sdl.Mix_HaltMusic();
+      sdl.Mix_ChannelFinished(nullptr);
       sdl.Mix_CloseAudio();
     }
-    if (mixerStarted_) sdl.Mix_Quit();
     if (sdlStarted_) sdl.SDL_QuitSubSystem(SDL_INIT_AUDIO);
     sdl.SDL_Quit();  // also frees the hints, even when the start failed
   }
+  if (channelEnds.load() == &ends_) channelEnds.store(nullptr);
   library_.reset();
-  open_ = mixerStarted_ = sdlStarted_ = false;
+  open_ = sdlStarted_ = false;
   RestoreAlsa(alsa_);
   alsa_ = nullptr;
 }

@@ -8,18 +8,17 @@
 #include <memory>
 
 #include "game/sdl/sdl_library_names.h"
+#include "game/sdl/sdl_play_ends.h"
 
 namespace game {
 
 struct SdlLibrary;
-
-// The wave player owns channel 0; media devices take channels from 1 on.
-inline constexpr int kWavePlayerChannel = 0;
-inline constexpr int kFirstDeviceChannel = 1;
+class SdlMusic;
 
 class SdlOutput {
  public:
-  explicit SdlOutput(SdlLibraryNames names);
+  // `ends` counts what the output finishes; it outlives the output.
+  SdlOutput(SdlLibraryNames names, PlayEnds& ends);
   ~SdlOutput();
   SdlOutput(const SdlOutput&) = delete;
   SdlOutput& operator=(const SdlOutput&) = delete;
@@ -30,10 +29,14 @@ class SdlOutput {
   // The mixer if it is open already, without starting anything: for
   // stopping and freeing.
   const SdlLibrary* MixerIfOpen() const { return open_ ? library_.get() : nullptr; }
-  // Whether a General MIDI soundfont was found (once the mixer is open).
-  bool HasSoundFont() const { return hasSoundFont_; }
+  // The music synthesiser, made at the first call (with the mixer, if it
+  // is not open yet); nothing without fluidsynth or a soundfont.
+  SdlMusic* Music();
+  // The music synthesiser if it is made already.
+  SdlMusic* MusicIfMade() const { return music_.get(); }
   // Makes sure the open mixer has channel `channel`.
   void EnsureChannel(int channel);
+  PlayEnds& Ends() const { return ends_; }
 
   // Closes the output and SDL; safe to call when nothing was opened.
   void Close();
@@ -42,12 +45,13 @@ class SdlOutput {
   void Open();
 
   SdlLibraryNames names_;
+  PlayEnds& ends_;
   std::unique_ptr<SdlLibrary> library_;
+  std::unique_ptr<SdlMusic> music_;
   bool tried_ = false;
+  bool triedMusic_ = false;
   bool sdlStarted_ = false;
-  bool mixerStarted_ = false;
   bool open_ = false;
-  bool hasSoundFont_ = false;
   int channels_ = 0;
   void* alsa_ = nullptr;
 };

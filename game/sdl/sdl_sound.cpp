@@ -1,6 +1,6 @@
 #include "game/sdl/sdl_sound.h"
 
-#include "game/sdl/sdl_media_control.h"
+#include "game/sdl/sdl_media_devices.h"
 #include "game/sdl/sdl_wave_player.h"
 
 namespace game {
@@ -11,8 +11,8 @@ std::shared_ptr<SdlAudioDevice> MakeSdlAudioDevice(SoundThreadStart start) {
   return audio;
 }
 
-std::unique_ptr<MediaControl> MakeSdlMediaControl(std::shared_ptr<SdlAudioDevice> audio) {
-  return std::make_unique<SdlMediaControl>(std::move(audio));
+std::unique_ptr<MediaDevices> MakeSdlMediaDevices(std::shared_ptr<SdlAudioDevice> audio) {
+  return std::make_unique<SdlMediaDevices>(std::move(audio));
 }
 
 std::unique_ptr<WavePlayer> MakeSdlWavePlayer(std::shared_ptr<SdlAudioDevice> audio) {

@@ -16,54 +16,23 @@ namespace {
 // order the candidates are listed.
 constexpr const char* kMusicNames[] = {"flourish.mid", "onestop.mid", "town.mid"};
 
-// A strange "sysinfo all quantity" reply must not make the device scan run
-// for ever; no real system lists anywhere near this many devices.
+// A strange device count must not make the device scan run for ever; no
+// real system lists anywhere near this many devices.
 constexpr int kMaxDeviceCount = 1000;
-
-// Reply buffers of the device queries and of the loop's status query, in
-// characters, terminator included.
-constexpr std::size_t kSysinfoReplySize = 256;
-constexpr std::size_t kStatusReplySize = 80;
 
 // Paths are joined with the platform's own separator, a backslash on Windows.
 constexpr char kSeparator = static_cast<char>(std::filesystem::path::preferred_separator);
 
 std::string Joined(const std::string& folder, const char* name) { return folder + kSeparator + name; }
 
-// The text before the first NUL, as a NUL-terminated buffer would hold it.
-std::string BeforeFirstNul(const std::string& text, std::size_t bufferSize) {
-  std::string kept = text.substr(0, text.find('\0'));
-  if (kept.size() > bufferSize - 1) kept.resize(bufferSize - 1);
-  return kept;
-}
-
 std::string LowerCased(std::string text) {
   for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return text;
 }
 
-// The decimal number the reply starts with, 0 when it starts with none.
-int LeadingNumber(const std::string& reply) {
-  std::size_t at = 0;
-  while (at < reply.size() && (reply[at] == ' ' || reply[at] == '\t')) ++at;
-  int value = 0;
-  for (; at < reply.size() && reply[at] >= '0' && reply[at] <= '9'; ++at) {
-    value = value * 10 + (reply[at] - '0');
-    if (value > kMaxDeviceCount) return kMaxDeviceCount;
-  }
-  return value;
-}
-
-// A path with a blank is only understood by the media-control layer as one
-// word when it stands in double quotes.
-std::string QuotedIfBlank(const std::string& device) {
-  if (device.find(' ') == std::string::npos) return device;
-  return '"' + device + '"';
-}
-
 }  // namespace
 
-GameSound::GameSound(MediaControl& media, WavePlayer& wavePlayer) : media_(media), wavePlayer_(wavePlayer) {}
+GameSound::GameSound(MediaDevices& media, WavePlayer& wavePlayer) : media_(media), wavePlayer_(wavePlayer) {}
 
 void GameSound::SetUpFirstHalf(const std::string& systemFolder) {
   MediaFolder = Joined(systemFolder.substr(0, systemFolder.find('\0')), "Media");
@@ -80,7 +49,7 @@ void GameSound::SetUpFirstHalf(const std::string& systemFolder) {
   }
 }
 
-void GameSound::SetUpSecondHalf(RandomSource& random, std::vector<std::uint8_t> boomSound) {
+void GameSound::SetUpSecondHalf(RandomSource& random, std::vector<std::uint8_t> boomSound, DeviceOpening opening) {
   // The music: one draw, and only when there is something to choose from.
   const int candidateCount = std::min<int>(MusicCandidateCount, static_cast<int>(MusicCandidates.size()));
   MciDevices[0].clear();
@@ -91,64 +60,83 @@ void GameSound::SetUpSecondHalf(RandomSource& random, std::vector<std::uint8_t> 
   MciDevices[1] = Joined(MediaFolder, "ir_end.wav");
   MciDevices[2] = Joined(MediaFolder, "Ir_begin.wav");
   MciDevices[3] = Joined(MediaFolder, "tada.wav");
-  for (std::string& device : MciDevices) device = QuotedIfBlank(device);
+  BoomSound = std::move(boomSound);
+  if (opening == DeviceOpening::DuringLoad) OpenDevices();
+}
+
+void GameSound::OpenDevices() {
+  if (devicesOpen_) return;
+  devicesOpen_ = true;
 
   // MPEGVideo2 plays more kinds of file than MPEGVideo, so it wins whenever
   // it is listed; MPEGVideo only while the scan has not found it.
-  MciTypeClause.clear();
-  const int deviceCount = LeadingNumber(BeforeFirstNul(media_.Send("sysinfo all quantity"), kSysinfoReplySize));
+  MciTypeClause = DeviceType::ByFile;
+  const int deviceCount = std::min(media_.DeviceCount(), kMaxDeviceCount);
   for (int k = 1; k <= deviceCount; ++k) {
-    const std::string name =
-        LowerCased(BeforeFirstNul(media_.Send("sysinfo all name  " + std::to_string(k)), kSysinfoReplySize));
+    const std::string name = LowerCased(media_.DeviceName(k));
     if (name == "mpegvideo2") {
-      MciTypeClause = " type MPEGVideo2";
+      MciTypeClause = DeviceType::MpegVideo2;
       break;
     }
-    if (name == "mpegvideo") MciTypeClause = " type MPEGVideo";
+    if (name == "mpegvideo") MciTypeClause = DeviceType::MpegVideo;
   }
 
-  BoomSound = std::move(boomSound);
+  for (const std::string& device : MciDevices) media_.Open(device, MciTypeClause);
+  for (auto& step : std::exchange(waiting_, {})) step();
+}
 
-  for (const std::string& device : MciDevices) media_.Send("open " + device + MciTypeClause);
+void GameSound::WhenOpen(std::function<void()> step) {
+  if (devicesOpen_) {
+    step();
+  } else {
+    waiting_.push_back(std::move(step));
+  }
 }
 
 void GameSound::SeekAndPlay(const std::string& device) {
-  media_.Send("seek " + device + " to start");
-  media_.Send("play " + device);
+  media_.SeekToStart(device);
+  media_.Play(device);
 }
 
-void GameSound::StartMusic() { SeekAndPlay(MciDevices[0]); }
+void GameSound::StartMusic() {
+  WhenOpen([this] { SeekAndPlay(MciDevices[0]); });
+}
 
-void GameSound::PlayNumberReveal() { SeekAndPlay(MciDevices[1]); }
+void GameSound::PlayNumberReveal() {
+  WhenOpen([this] { SeekAndPlay(MciDevices[1]); });
+}
 
-void GameSound::PlayAreaReveal() { SeekAndPlay(MciDevices[2]); }
+void GameSound::PlayAreaReveal() {
+  WhenOpen([this] { SeekAndPlay(MciDevices[2]); });
+}
 
 void GameSound::PlayWinFanfare() {
-  media_.Send("stop " + MciDevices[0]);
-  SeekAndPlay(MciDevices[3]);
+  WhenOpen([this] {
+    media_.Stop(MciDevices[0]);
+    SeekAndPlay(MciDevices[3]);
+  });
 }
 
 void GameSound::PlayExplosion() {
-  media_.Send("stop " + MciDevices[0]);
-  wavePlayer_.Play(BoomSound);
+  WhenOpen([this] {
+    media_.Stop(MciDevices[0]);
+    wavePlayer_.Play(BoomSound);
+  });
 }
 
 void GameSound::MusicLoopTick() {
-  const std::string reply = media_.Send("status " + MciDevices[0] + " mode");
-  // The reply lands in a blank-filled buffer, NUL-terminated, so a short
-  // or missing reply leaves a NUL among the first seven characters.
-  std::string buffer(kStatusReplySize, ' ');
-  const std::size_t length = std::min(reply.size(), kStatusReplySize - 1);
-  buffer.replace(0, length, reply, 0, length);
-  buffer[length] = '\0';
-  if (LowerCased(buffer.substr(0, 7)) == "stopped") SeekAndPlay(MciDevices[0]);
+  WhenOpen([this] {
+    if (media_.HasStopped(MciDevices[0])) SeekAndPlay(MciDevices[0]);
+  });
 }
 
 void GameSound::Shutdown() {
+  // The closing steps stay in their place after whatever is still waiting.
+  OpenDevices();
   wavePlayer_.Stop();
   for (const std::string& device : MciDevices) {
-    media_.Send("stop " + device);
-    media_.Send("close " + device);
+    media_.Stop(device);
+    media_.Close(device);
   }
 }
 

@@ -6,6 +6,15 @@
 
 namespace game {
 
+namespace {
+
+// What waits for the first frame runs this long after the first paint: a
+// timer's tick comes only once the message queue is empty, and an idle
+// window's picture has reached the screen.
+constexpr int kAfterFirstPaint = USER_TIMER_MINIMUM;
+
+}  // namespace
+
 GameWindow::GameWindow(GameServices services)
     : SurfaceWindow(Form1::kInitialClientSize, Form1::kInitialClientSize, tobrek::kBlack),
       label1_(*this, {0, 0}),
@@ -13,6 +22,7 @@ GameWindow::GameWindow(GameServices services)
       command1_(*this, {}),
       timer1_(*this),
       timer2_(*this),
+      firstFrame_(*this),
       form_({.window = *this,
              .label1 = label1_,
              .label2 = label2_,
@@ -20,6 +30,11 @@ GameWindow::GameWindow(GameServices services)
              .timer1 = timer1_,
              .timer2 = timer2_},
             std::move(services)) {
+  firstFrame_.SetInterval(kAfterFirstPaint);
+  firstFrame_.OnTick([this] {
+    firstFrame_.SetEnabled(false);
+    form_.FirstFrameShown();
+  });
   form_.Load();
 }
 
@@ -49,7 +64,12 @@ LRESULT GameWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     return 0;
   }
   if (message == WM_CLOSE) form_.Unload();
-  return SurfaceWindow::HandleMessage(message, wParam, lParam);
+  const LRESULT result = SurfaceWindow::HandleMessage(message, wParam, lParam);
+  if (message == WM_PAINT && !painted_) {
+    painted_ = true;
+    firstFrame_.SetEnabled(true);
+  }
+  return result;
 }
 
 }  // namespace game

@@ -86,7 +86,7 @@ TEST_F(GameFormTest, CountHintsUncoverRandomSafeCellsUntilSpent) {
   EXPECT_EQ(window->Title(), "ゲームクリア");
   EXPECT_EQ(command1.caption, "ヒント 1");
   EXPECT_FALSE(command1.visible);
-  EXPECT_EQ(log.front(), "seek " + Device(2) + " to start") << "a hint plays the same effect as a hand";
+  EXPECT_EQ(log.front(), "SeekToStart " + Device(2)) << "a hint plays the same effect as a hand";
 }
 
 TEST_F(GameFormTest, TheButtonHidesWhenTheLastHintIsUsed) {
@@ -161,7 +161,7 @@ TEST_F(GameFormTest, TimeRunningOutExplodesEveryUnflaggedMine) {
   EXPECT_FALSE(timer2.enabled) << "no further tick";
   EXPECT_FALSE(timer1.enabled);
   EXPECT_FALSE(command1.visible);
-  EXPECT_EQ(log, (std::vector<std::string>{"stop " + Device(0), "PlaySound 100 bytes"}));
+  EXPECT_EQ(log, (std::vector<std::string>{"Stop " + Device(0), "PlaySound 100 bytes"}));
 }
 
 TEST_F(GameFormTest, AWinStopsTheClockAndTheCaptionKeepsTheSecondsLeft) {

@@ -239,7 +239,7 @@ TEST_F(GameFormTest, AnEmptyCellOpensItsAreaClearingMarksAndPlaysOnce) {
   EXPECT_EQ(Shown(2, 4), Picture(Tile::Number1));
   EXPECT_EQ(Shown(2, 5), Picture(Tile::Number2));
   EXPECT_EQ(Shown(1, 6), Picture(Tile::Covered));
-  EXPECT_EQ(log, (std::vector<std::string>{"seek " + Device(2) + " to start", "play " + Device(2)}));
+  EXPECT_EQ(log, (std::vector<std::string>{"SeekToStart " + Device(2), "Play " + Device(2)}));
   EXPECT_FALSE(probe->GameOver());
   EXPECT_EQ(window->refreshes, 2) << "the press, then the release once";
 }
@@ -249,7 +249,7 @@ TEST_F(GameFormTest, ANumberUncoversItselfAloneWithTheNumberEffect) {
   Click(kLeftButton, 2, 5);
   EXPECT_EQ(Shown(2, 5), Picture(Tile::Number1));
   EXPECT_EQ(State(2, 4), kCovered);
-  EXPECT_EQ(log, (std::vector<std::string>{"seek " + Device(1) + " to start", "play " + Device(1)}));
+  EXPECT_EQ(log, (std::vector<std::string>{"SeekToStart " + Device(1), "Play " + Device(1)}));
   log.clear();
   Click(kLeftButton, 2, 5);  // already uncovered: nothing at all
   EXPECT_TRUE(log.empty());
@@ -270,8 +270,8 @@ TEST_F(GameFormTest, TheLastSafeCellWinsEvenWithAWrongFlagLeft) {
   EXPECT_FALSE(command1.visible);
   EXPECT_FALSE(timer1.enabled);
   EXPECT_FALSE(timer2.enabled);
-  EXPECT_EQ(log, (std::vector<std::string>{"seek " + Device(1) + " to start", "play " + Device(1), "stop " + Device(0),
-                                           "seek " + Device(3) + " to start", "play " + Device(3)}))
+  EXPECT_EQ(log, (std::vector<std::string>{"SeekToStart " + Device(1), "Play " + Device(1), "Stop " + Device(0),
+                                           "SeekToStart " + Device(3), "Play " + Device(3)}))
       << "the effect first, then the music stops and the fanfare starts";
   Press(kLeftButton, 1, 1);
   Press(kRightButton, 1, 1);
@@ -306,7 +306,7 @@ TEST_F(GameFormTest, ALossOnAQuestionMarkShowsEveryMineAndTheWrongFlags) {
       << "the pressed look, then row by row: exploded, plain mine, plain mine, wrong flag";
   EXPECT_FALSE(timer1.enabled);
   EXPECT_FALSE(command1.visible);
-  EXPECT_EQ(log, (std::vector<std::string>{"stop " + Device(0), "PlaySound 100 bytes"})) << "no effect for the mine";
+  EXPECT_EQ(log, (std::vector<std::string>{"Stop " + Device(0), "PlaySound 100 bytes"})) << "no effect for the mine";
 }
 
 TEST_F(GameFormTest, AReleaseOfAnyButtonAfterTheEndDealsAPlayableBoard) {
@@ -319,7 +319,7 @@ TEST_F(GameFormTest, AReleaseOfAnyButtonAfterTheEndDealsAPlayableBoard) {
   EXPECT_FALSE(probe->GameOver());
   EXPECT_EQ(window->Title(), "ゲームスタート");
   EXPECT_EQ(Shown(1, 1), Picture(Tile::Covered));
-  EXPECT_EQ(log, (std::vector<std::string>{"seek " + Device(0) + " to start", "play " + Device(0)}));
+  EXPECT_EQ(log, (std::vector<std::string>{"SeekToStart " + Device(0), "Play " + Device(0)}));
   EXPECT_TRUE(timer1.enabled);
   Click(kLeftButton, 1, 1);
   EXPECT_EQ(State(1, 1), kUncovered) << "the new board plays at once";

@@ -127,8 +127,8 @@ TEST_F(GameFormTest, ClosingStopsBothTimersAndShutsTheSoundDown) {
   EXPECT_FALSE(timer2.enabled);
   const std::string d[] = {Device(0), Device(1), Device(2), Device(3)};
   EXPECT_EQ(
-      log, (std::vector<std::string>{"PlaySound none", "stop " + d[0], "close " + d[0], "stop " + d[1], "close " + d[1],
-                                     "stop " + d[2], "close " + d[2], "stop " + d[3], "close " + d[3]}));
+      log, (std::vector<std::string>{"PlaySound none", "Stop " + d[0], "Close " + d[0], "Stop " + d[1], "Close " + d[1],
+                                     "Stop " + d[2], "Close " + d[2], "Stop " + d[3], "Close " + d[3]}));
   form->Unload();
   EXPECT_EQ(log.size(), 9u) << "closing twice closes once";
 }

@@ -1,7 +1,6 @@
 #pragma once
 // An in-memory wave player that plays nothing: it records each request as
-// "PlaySound <size> bytes" or, for a request with no sound, "PlaySound none",
-// into its own list and, when given one, a log shared with other fakes.
+// "PlaySound <size> bytes" or, for a request with no sound, "PlaySound none".
 // It also keeps which image it was last asked to play, so a test can see
 // that the sound came from the very bytes the caller keeps.
 #include <cstdint>
@@ -9,13 +8,13 @@
 #include <vector>
 
 #include "game/sound/wave_player.h"
+#include "support/call_log.h"
 
 namespace tobrek::testing {
 
-class FakeWavePlayer : public game::WavePlayer {
+class FakeWavePlayer : public game::WavePlayer, public CallLog {
  public:
-  FakeWavePlayer() = default;
-  explicit FakeWavePlayer(std::vector<std::string>& sharedLog) : sharedLog_(&sharedLog) {}
+  using CallLog::CallLog;
 
   static std::string PlayEntry(std::size_t size) { return "PlaySound " + std::to_string(size) + " bytes"; }
   static std::string StopEntry() { return "PlaySound none"; }
@@ -27,25 +26,17 @@ class FakeWavePlayer : public game::WavePlayer {
   }
   void Stop() override { Record(StopEntry()); }
 
-  const std::vector<std::string>& Calls() const { return calls_; }
   // The images played, copied at the time of the request.
   const std::vector<std::vector<std::uint8_t>>& PlayedImages() const { return playedImages_; }
   // The object last passed to Play, or nullptr.
   const std::vector<std::uint8_t>* LastImage() const { return lastImage_; }
   void Clear() {
-    calls_.clear();
+    ClearCalls();
     playedImages_.clear();
     lastImage_ = nullptr;
   }
 
  private:
-  void Record(const std::string& entry) {
-    calls_.push_back(entry);
-    if (sharedLog_ != nullptr) sharedLog_->push_back(entry);
-  }
-
-  std::vector<std::string>* sharedLog_ = nullptr;
-  std::vector<std::string> calls_;
   std::vector<std::vector<std::uint8_t>> playedImages_;
   const std::vector<std::uint8_t>* lastImage_ = nullptr;
 };

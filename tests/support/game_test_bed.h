@@ -15,7 +15,7 @@
 #include "common/settings_codec.h"
 #include "common/settings_file.h"
 #include "game/game_form.h"
-#include "support/fake_media_control.h"
+#include "support/fake_media_devices.h"
 #include "support/fake_wave_player.h"
 #include "support/scripted_random.h"
 #include "support/temporary_folder.h"
@@ -36,7 +36,6 @@ inline std::deque<double> DrawsLaying(int width, int height, const std::vector<C
 class GameTestBed {
  public:
   GameTestBed() {
-    media.ReplyToPrefix("status ", "playing");
     // Past the queued draws a fixed value would make count mode search forever.
     random.ContinueSeeded(12345);
     std::filesystem::create_directories(folder_ / "system" / "Media");
@@ -82,7 +81,7 @@ class GameTestBed {
   }
 
   std::vector<std::string> log;
-  tobrek::testing::FakeMediaControl media{log};
+  tobrek::testing::FakeMediaDevices media{log};
   tobrek::testing::FakeWavePlayer wavePlayer{log};
   tobrek::testing::ScriptedRandom random;
 

@@ -84,14 +84,15 @@ wait_exit "$PID"
 
 echo "== the media-control strings and the wave player, as Wine answered them"
 # From Wine's trace: "COMMAND => REPLY" for each string the game sent (with
-# its reply buffer of 256 characters; the calls Wine makes inside one, to
-# open a device by its file, use others), "(no answer)" where the command
-# failed; and each request to the wave player.
+# its reply buffer of 256 characters, 80 for the music loop's query; the
+# calls Wine makes inside one, to open a device by its file, use others),
+# "(no answer)" where the command failed; and each request to the wave
+# player.
 transcript=$(awk '
   function text(line) { sub(/^[^"]*L"/, "", line); sub(/"[^"]*$/, "", line); return line }
   function flush() { if (command != "") print command " => " reply; command = "" }
   /:trace:mci:mciSendStringW \(L"/ {
-    if ($0 ~ /, 256, 0+\)$/) { flush(); command = text($0); reply = "(no answer)"; inner = 0 } else inner++
+    if ($0 ~ /, (256|80), 0+\)$/) { flush(); command = text($0); reply = "(no answer)"; inner = 0 } else inner++
     next
   }
   /:trace:mci:mciSendStringW => 2\// { if (inner > 0) inner--; else reply = text($0); next }

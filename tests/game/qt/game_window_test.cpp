@@ -225,7 +225,7 @@ TEST_F(GameWindowTest, TheCloseBoxStopsBothTimersAndShutsTheSoundDown) {
   EXPECT_FALSE(probe->Timer2().isActive());
   ASSERT_FALSE(log.empty());
   EXPECT_EQ(log.front(), "PlaySound none");
-  EXPECT_EQ(log.back().rfind("close ", 0), 0u) << log.back();
+  EXPECT_EQ(log.back().rfind("Close ", 0), 0u) << log.back();
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
-// SDL2 and SDL2_mixer are loaded by the sound thread when something is to
-// be played, and only then. This test binary does not link them, so what
-// /proc/self/maps shows is what the sound layer loaded.
+// SDL2, SDL2_mixer and fluidsynth are loaded by the sound thread when
+// something is to be played, and only then. This test binary does not link
+// them, so what /proc/self/maps shows is what the sound layer loaded.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -26,6 +26,7 @@ bool Mapped(const std::string& library) {
 
 TEST(SdlLibraryLoading, AMutedGameNeverLoadsSdlAndAPlayingOneDoes) {
   ASSERT_FALSE(Mapped("libSDL2")) << "something loaded SDL before the sound layer";
+  ASSERT_FALSE(Mapped("libfluidsynth")) << "something loaded fluidsynth before the sound layer";
   TemporaryFolder folder;
   WriteFile(folder.Path() / "Media" / "town.mid", Tune({60, 64}, 0.1));
   WriteFile(folder.Path() / "Media" / "ir_end.wav", ToneWave(0.1, 440));
@@ -33,10 +34,10 @@ TEST(SdlLibraryLoading, AMutedGameNeverLoadsSdlAndAPlayingOneDoes) {
   UseDiskAudio(folder);
 
   auto audio = game::MakeSdlAudioDevice(game::SoundThreadStart::WhenAsked);
-  auto media = game::MakeSdlMediaControl(audio);
+  auto media = game::MakeSdlMediaDevices(audio);
   auto wavePlayer = game::MakeSdlWavePlayer(audio);
   game::SeededRandom random(1);
-  // All that a muted game sends: the device queries and the opens at load,
+  // All that a muted game asks: the device list and the opens at load,
   // the stop request and the stops and closes at the end.
   {
     game::GameSound sound(*media, *wavePlayer);
@@ -48,8 +49,9 @@ TEST(SdlLibraryLoading, AMutedGameNeverLoadsSdlAndAPlayingOneDoes) {
     ASSERT_TRUE(CaughtUp(*audio));
   }
   EXPECT_FALSE(Mapped("libSDL2"));
+  EXPECT_FALSE(Mapped("libfluidsynth"));
 
-  // The first thing to play loads both.
+  // The first thing to play loads them.
   game::GameSound sound(*media, *wavePlayer);
   sound.SetUpFirstHalf(folder.Path().string());
   sound.SetUpSecondHalf(random, ToneWave(0.1, 110, 0.5, 8));
@@ -57,15 +59,22 @@ TEST(SdlLibraryLoading, AMutedGameNeverLoadsSdlAndAPlayingOneDoes) {
   ASSERT_TRUE(CaughtUp(*audio));
   EXPECT_TRUE(Mapped("libSDL2-2.0.so"));
   EXPECT_TRUE(Mapped("libSDL2_mixer-2.0.so"));
+  EXPECT_TRUE(Mapped("libfluidsynth.so"));
 }
 
 TEST(SdlLibraryLoading, MissingLibrariesAreSilence) {
-  const game::SdlLibraryNames missing[] = {
-      {.sdl = "libSDL2-no-such.so.0"},
-      {.mixer = "libSDL2_mixer-no-such.so.0"},
+  // Without fluidsynth the effects still play; the music stays silent.
+  struct Case {
+    game::SdlLibraryNames names;
+    bool effectsSound;
   };
-  for (const auto& names : missing) {
-    SCOPED_TRACE(names.sdl + " and " + names.mixer);
+  const Case cases[] = {
+      {{.sdl = "libSDL2-no-such.so.0"}, false},
+      {{.mixer = "libSDL2_mixer-no-such.so.0"}, false},
+      {{.fluidsynth = "libfluidsynth-no-such.so.3"}, true},
+  };
+  for (const auto& [names, effectsSound] : cases) {
+    SCOPED_TRACE(names.sdl + ", " + names.mixer + " and " + names.fluidsynth);
     TemporaryFolder folder;
     std::string wave = (folder.Path() / "tada.wav").string();
     std::string tune = (folder.Path() / "town.mid").string();
@@ -76,23 +85,27 @@ TEST(SdlLibraryLoading, MissingLibrariesAreSilence) {
     {
       auto audio = std::make_shared<game::SdlAudioDevice>(names);
       audio->Start();
-      auto media = game::MakeSdlMediaControl(audio);
+      auto media = game::MakeSdlMediaDevices(audio);
       auto wavePlayer = game::MakeSdlWavePlayer(audio);
-      media->Send("open " + wave);
-      media->Send("open " + tune);
-      media->Send("play " + wave);
-      media->Send("play " + tune);
-      wavePlayer->Play(ToneWave(0.2, 110, 0.5, 8));
+      media->Open(wave, game::DeviceType::ByFile);
+      media->Open(tune, game::DeviceType::ByFile);
+      media->Play(tune);
       ASSERT_TRUE(CaughtUp(*audio));
-      // The bookkeeping goes on as with a device that plays.
-      EXPECT_EQ(media->Send("status " + tune + " mode"), "playing");
       Wait(0.3);
-      EXPECT_EQ(media->Send("status " + tune + " mode"), "stopped");
+      // Music that cannot begin never ends: the music loop asks in vain.
+      EXPECT_FALSE(media->HasStopped(tune));
+      media->Play(wave);
+      wavePlayer->Play(ToneWave(0.2, 110, 0.5, 8));
+      Wait(0.3);
       wavePlayer->Stop();
-      media->Send("close " + wave);
+      media->Close(wave);
     }
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
-    EXPECT_FALSE(fs::exists(output));
+    if (effectsSound) {
+      EXPECT_GT(Peak(ReadSamples(output)), 4000);
+    } else {
+      EXPECT_FALSE(fs::exists(output));
+    }
   }
 }
 

@@ -29,15 +29,14 @@ TEST_F(SdlWavePlayerTest, TheExplosionSounds) {
   auto boom = ToneWave(0.98, 110, 0.5, 8);
   auto player = Start();
   player->Play(boom);
-  Wait(0.3);
-  EXPECT_GT(Peak(Finish(player)), 8000);
+  EXPECT_GT(PeakOnceHeard(output_, 8000), 8000);
 }
 
 TEST_F(SdlWavePlayerTest, StopOnlyStops) {
   auto tone = ToneWave(3.0, 440);
   auto player = Start();
   player->Play(tone);
-  Wait(0.3);
+  ASSERT_GT(PeakOnceHeard(output_, 4000), 4000);
   player->Stop();
   player->Stop();
   Wait(0.4);
@@ -51,7 +50,7 @@ TEST_F(SdlWavePlayerTest, ANewRequestReplacesTheOldSound) {
   auto quiet = ToneWave(3.0, 440, 0.05);
   auto player = Start();
   player->Play(loud);
-  Wait(0.2);
+  ASSERT_GT(PeakOnceHeard(output_, 12000), 12000);
   player->Play(quiet);
   Wait(0.4);
   auto samples = Finish(player);

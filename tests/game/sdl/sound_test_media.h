@@ -148,14 +148,14 @@ inline int TailPeak(const std::vector<std::int16_t>& samples, double seconds) {
 
 inline void Wait(double seconds) { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); }
 
-// Waits until what a running output has written so far rises above
-// `level`, for as long as a loaded machine may need to start playing;
-// the loudest sample then.
-inline int PeakOnceHeard(const fs::path& output, int level) {
+// Waits until what a running output has written so far (from sample
+// `from` on) rises above `level`, for as long as a loaded machine may need
+// to start playing; the loudest sample then.
+inline int PeakOnceHeard(const fs::path& output, int level, std::size_t from = 0) {
   int peak = 0;
   for (int tries = 0; tries < 100 && peak <= level; ++tries) {
     Wait(0.05);
-    peak = Peak(ReadSamples(output));
+    peak = Peak(ReadSamples(output), from);
   }
   return peak;
 }

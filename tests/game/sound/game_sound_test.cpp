@@ -1,5 +1,6 @@
-// The game's sound operations: which media-control strings go out, in which
-// order, with a temporary folder standing in for the system folder.
+// The game's sound operations: what it asks of the media devices and the
+// wave player, in which order, with a temporary folder standing in for the
+// system folder.
 #include "game/sound/game_sound.h"
 
 #include <gmock/gmock.h>
@@ -12,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "support/fake_media_control.h"
+#include "support/fake_media_devices.h"
 #include "support/fake_wave_player.h"
 #include "support/scripted_random.h"
 #include "support/temporary_folder.h"
@@ -20,9 +21,10 @@
 namespace {
 
 namespace fs = std::filesystem;
+using game::DeviceType;
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
-using tobrek::testing::FakeMediaControl;
+using tobrek::testing::FakeMediaDevices;
 using tobrek::testing::FakeWavePlayer;
 using tobrek::testing::ScriptedRandom;
 using Log = std::vector<std::string>;
@@ -60,7 +62,7 @@ const std::vector<std::uint8_t> kBoom = {'R', 'I', 'F', 'F', 1, 2, 3, 4, 5};
 // One GameSound with its fakes writing into one shared log.
 struct Rig {
   Log log;
-  FakeMediaControl media{log};
+  FakeMediaDevices media{log};
   FakeWavePlayer wave{log};
   game::GameSound sound{media, wave};
 
@@ -68,11 +70,16 @@ struct Rig {
     ScriptedRandom random(std::move(draws));
     SetUp(systemFolder, random);
   }
-  void SetUp(const std::string& systemFolder, ScriptedRandom& random) {
+  void SetUp(const std::string& systemFolder, ScriptedRandom& random,
+             game::GameSound::DeviceOpening opening = game::GameSound::DeviceOpening::DuringLoad) {
     sound.SetUpFirstHalf(systemFolder);
-    sound.SetUpSecondHalf(random, kBoom);
+    sound.SetUpSecondHalf(random, kBoom, opening);
   }
 };
+
+std::string Open(const std::string& device, DeviceType type = DeviceType::ByFile) {
+  return FakeMediaDevices::OpenEntry(device, type);
+}
 
 // ---------------------------------------------------------------- set-up
 
@@ -102,10 +109,10 @@ TEST_P(MusicPick, FindsCandidatesAndPicksWithOneDraw) {
   EXPECT_EQ(rig.sound.MciDevices[0], d0);
   EXPECT_EQ(random.DrawsTaken(), c.candidates.empty() ? 0u : 1u);
 
-  // Only the device-list query and the four opens, d0 first even when empty.
-  EXPECT_THAT(rig.log, ElementsAre("sysinfo all quantity", "open " + d0, "open " + folder.Media() + kSep + "ir_end.wav",
-                                   "open " + folder.Media() + kSep + "Ir_begin.wav",
-                                   "open " + folder.Media() + kSep + "tada.wav"));
+  // Only the device list and the four opens, d0 first even when empty.
+  EXPECT_THAT(rig.log,
+              ElementsAre("DeviceCount", Open(d0), Open(folder.Media() + kSep + "ir_end.wav"),
+                          Open(folder.Media() + kSep + "Ir_begin.wav"), Open(folder.Media() + kSep + "tada.wav")));
   EXPECT_EQ(rig.sound.BoomSound, kBoom);
 }
 
@@ -155,38 +162,34 @@ TEST(MusicPick, MissingMediaFolderLeavesNoMusicYetOpensTheEffects) {
   rig.SetUp(missing);
   EXPECT_EQ(rig.sound.MusicCandidateCount, 0);
   const std::string m = missing + kSep + "Media" + kSep;
-  EXPECT_THAT(rig.log, ElementsAre("sysinfo all quantity", "open ", "open " + m + "ir_end.wav",
-                                   "open " + m + "Ir_begin.wav", "open " + m + "tada.wav"));
+  EXPECT_THAT(rig.log, ElementsAre("DeviceCount", Open(""), Open(m + "ir_end.wav"), Open(m + "Ir_begin.wav"),
+                                   Open(m + "tada.wav")));
 }
 
-// ---------------------------------------------------------- quoting
+// ---------------------------------------------------------- a whole run
 
-struct BlankCase {
+struct RunCase {
   const char* name;
   std::vector<std::string> files;
 };
 
-class BlankInSystemFolder : public ::testing::TestWithParam<BlankCase> {};
+class WholeRun : public ::testing::TestWithParam<RunCase> {};
 
-TEST_P(BlankInSystemFolder, EveryNonEmptyDeviceIsQuotedInEveryCommand) {
+// Devices are named by their bare paths, blanks and all: how a platform
+// spells a path to its media devices is the platform's business.
+TEST_P(WholeRun, EveryOperationInItsOrder) {
   SystemFolderForTest folder(GetParam().files, "tobrek sound with blanks");
   Rig rig;
-  rig.media.ReplyTo("sysinfo all quantity", "1");
-  rig.media.ReplyTo("sysinfo all name  1", "mpegvideo");
-  rig.media.ReplyToPrefix("status ", "stopped");
+  rig.media.ListDevices({"mpegvideo"});
+  rig.media.AnswerStopped(true);
   rig.SetUp(folder.Path());
 
-  const std::string q = "\"";
-  const std::string d0 = GetParam().files.empty() ? "" : q + folder.Media() + kSep + "town.mid" + q;
-  const std::string d1 = q + folder.Media() + kSep + "ir_end.wav" + q;
-  const std::string d2 = q + folder.Media() + kSep + "Ir_begin.wav" + q;
-  const std::string d3 = q + folder.Media() + kSep + "tada.wav" + q;
-  EXPECT_EQ(rig.sound.MciDevices[0], d0);
-  EXPECT_EQ(rig.sound.MciDevices[1], d1);
-  EXPECT_EQ(rig.sound.MciDevices[2], d2);
-  EXPECT_EQ(rig.sound.MciDevices[3], d3);
-  // The candidates themselves stay bare paths.
-  for (const auto& candidate : rig.sound.MusicCandidates) EXPECT_EQ(candidate.find('"'), std::string::npos);
+  const std::string d0 = GetParam().files.empty() ? "" : folder.Media() + kSep + "town.mid";
+  const std::string d1 = folder.Media() + kSep + "ir_end.wav";
+  const std::string d2 = folder.Media() + kSep + "Ir_begin.wav";
+  const std::string d3 = folder.Media() + kSep + "tada.wav";
+  EXPECT_THAT(rig.sound.MciDevices, ElementsAre(d0, d1, d2, d3));
+  EXPECT_EQ(rig.sound.MciTypeClause, DeviceType::MpegVideo);
 
   rig.sound.StartMusic();
   rig.sound.PlayNumberReveal();
@@ -196,110 +199,97 @@ TEST_P(BlankInSystemFolder, EveryNonEmptyDeviceIsQuotedInEveryCommand) {
   rig.sound.PlayExplosion();
   rig.sound.Shutdown();
 
-  const std::string t = " type MPEGVideo";
+  const DeviceType t = DeviceType::MpegVideo;
   EXPECT_THAT(rig.log, ElementsAreArray<std::string>({
-                           "sysinfo all quantity",
-                           "sysinfo all name  1",  //
-                           "open " + d0 + t,
-                           "open " + d1 + t,
-                           "open " + d2 + t,
-                           "open " + d3 + t,  //
-                           "seek " + d0 + " to start",
-                           "play " + d0,  //
-                           "seek " + d1 + " to start",
-                           "play " + d1,  //
-                           "seek " + d2 + " to start",
-                           "play " + d2,  //
-                           "status " + d0 + " mode",
-                           "seek " + d0 + " to start",
-                           "play " + d0,  //
-                           "stop " + d0,
-                           "seek " + d3 + " to start",
-                           "play " + d3,  //
-                           "stop " + d0,
+                           "DeviceCount",
+                           "DeviceName 1",  //
+                           Open(d0, t),
+                           Open(d1, t),
+                           Open(d2, t),
+                           Open(d3, t),  //
+                           "SeekToStart " + d0,
+                           "Play " + d0,  //
+                           "SeekToStart " + d1,
+                           "Play " + d1,  //
+                           "SeekToStart " + d2,
+                           "Play " + d2,  //
+                           "HasStopped " + d0,
+                           "SeekToStart " + d0,
+                           "Play " + d0,  //
+                           "Stop " + d0,
+                           "SeekToStart " + d3,
+                           "Play " + d3,  //
+                           "Stop " + d0,
                            FakeWavePlayer::PlayEntry(kBoom.size()),  //
                            FakeWavePlayer::StopEntry(),              //
-                           "stop " + d0,
-                           "close " + d0,
-                           "stop " + d1,
-                           "close " + d1,
-                           "stop " + d2,
-                           "close " + d2,  //
-                           "stop " + d3,
-                           "close " + d3,
+                           "Stop " + d0,
+                           "Close " + d0,
+                           "Stop " + d1,
+                           "Close " + d1,
+                           "Stop " + d2,
+                           "Close " + d2,  //
+                           "Stop " + d3,
+                           "Close " + d3,
                        }));
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, BlankInSystemFolder,
-                         ::testing::Values(BlankCase{"WithMusic", {"town.mid"}}, BlankCase{"WithoutMusic", {}}),
+INSTANTIATE_TEST_SUITE_P(Table, WholeRun,
+                         ::testing::Values(RunCase{"WithMusic", {"town.mid"}}, RunCase{"WithoutMusic", {}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------- device type
 
 struct DeviceCase {
   const char* name;
-  std::string quantityReply;
-  std::vector<std::string> names;  // replies to "sysinfo all name  k", k = 1, 2, ...
-  int queried;                     // how many name queries go out
-  std::string clause;
+  int count;                       // what the list says it holds
+  std::vector<std::string> names;  // its names, k = 1, 2, ...
+  int queried;                     // how many names are asked for
+  DeviceType clause;
 };
 
-class DeviceType : public ::testing::TestWithParam<DeviceCase> {};
+class DeviceScan : public ::testing::TestWithParam<DeviceCase> {};
 
-TEST_P(DeviceType, ScanPicksTheClauseEveryOpenCarries) {
+TEST_P(DeviceScan, PicksTheTypeEveryOpenCarries) {
   const DeviceCase& c = GetParam();
   SystemFolderForTest folder({"onestop.mid"});
   Rig rig;
-  rig.media.ReplyTo("sysinfo all quantity", c.quantityReply);
-  for (std::size_t k = 0; k < c.names.size(); ++k)
-    rig.media.ReplyTo("sysinfo all name  " + std::to_string(k + 1), c.names[k]);
+  rig.media.ListDevices(c.names, c.count);
   rig.SetUp(folder.Path());
 
   EXPECT_EQ(rig.sound.MciTypeClause, c.clause);
-  Log expected = {"sysinfo all quantity"};
-  for (int k = 1; k <= c.queried; ++k) expected.push_back("sysinfo all name  " + std::to_string(k));
-  for (const auto& device : rig.sound.MciDevices) expected.push_back("open " + device + c.clause);
+  Log expected = {"DeviceCount"};
+  for (int k = 1; k <= c.queried; ++k) expected.push_back("DeviceName " + std::to_string(k));
+  for (const auto& device : rig.sound.MciDevices) expected.push_back(Open(device, c.clause));
   EXPECT_EQ(rig.log, expected);
 }
 
-const std::string kV2 = " type MPEGVideo2";
-const std::string kV1 = " type MPEGVideo";
+const DeviceType kV2 = DeviceType::MpegVideo2;
+const DeviceType kV1 = DeviceType::MpegVideo;
+const DeviceType kNone = DeviceType::ByFile;
 
 INSTANTIATE_TEST_SUITE_P(
-    Table, DeviceType,
-    ::testing::Values(DeviceCase{"NoReply", "", {}, 0, ""}, DeviceCase{"NotANumber", "many", {"mpegvideo2"}, 0, ""},
-                      DeviceCase{"NumberAfterText", "devices: 3", {"mpegvideo2"}, 0, ""},
-                      DeviceCase{"Negative", "-2", {"mpegvideo2"}, 0, ""},
-                      DeviceCase{"Zero", "0", {"mpegvideo2"}, 0, ""},
-                      DeviceCase{"NoneListed", "3", {"cdaudio", "sequencer", "waveaudio"}, 3, ""},
-                      DeviceCase{"OnlyVideo2", "3", {"cdaudio", "mpegvideo2", "waveaudio"}, 2, kV2},
-                      DeviceCase{"OnlyVideo", "3", {"cdaudio", "mpegvideo", "waveaudio"}, 3, kV1},
-                      DeviceCase{"VideoThenVideo2", "4", {"mpegvideo", "cdaudio", "mpegvideo2", "waveaudio"}, 3, kV2},
-                      DeviceCase{"Video2ThenVideo", "4", {"mpegvideo2", "mpegvideo", "cdaudio", "waveaudio"}, 1, kV2},
-                      DeviceCase{"Video2InCapitals", "2", {"cdaudio", "MPEGVideo2"}, 2, kV2},
-                      DeviceCase{"VideoInCapitals", "2", {"MPEGVIDEO", "cdaudio"}, 2, kV1},
-                      DeviceCase{"NameWithTrailingBlankIsOther", "2", {"mpegvideo ", "mpegvideo2 "}, 2, ""},
-                      DeviceCase{"NameUpToItsNul", "2", {std::string("mpegvideo2\0xx", 13), "waveaudio"}, 1, kV2},
-                      DeviceCase{"QuantityUpToItsNul",
-                                 std::string("1\0"
-                                             "9",
-                                             3),
-                                 {"mpegvideo"},
-                                 1,
-                                 kV1},
-                      DeviceCase{"QuantityWithTrailingText", "2 devices", {"waveaudio", "mpegvideo"}, 2, kV1},
-                      DeviceCase{"QuantityWithLeadingBlank", " 1", {"mpegvideo"}, 1, kV1},
-                      DeviceCase{"ListedBeyondQuantityIgnored", "1", {"cdaudio", "mpegvideo2"}, 1, ""},
-                      DeviceCase{"AbsurdQuantityIsBounded", "99999999999999999999", {}, 1000, ""}),
+    Table, DeviceScan,
+    ::testing::Values(DeviceCase{"Negative", -2, {"mpegvideo2"}, 0, kNone},
+                      DeviceCase{"Zero", 0, {"mpegvideo2"}, 0, kNone},
+                      DeviceCase{"NoneListed", 3, {"cdaudio", "sequencer", "waveaudio"}, 3, kNone},
+                      DeviceCase{"OnlyVideo2", 3, {"cdaudio", "mpegvideo2", "waveaudio"}, 2, kV2},
+                      DeviceCase{"OnlyVideo", 3, {"cdaudio", "mpegvideo", "waveaudio"}, 3, kV1},
+                      DeviceCase{"VideoThenVideo2", 4, {"mpegvideo", "cdaudio", "mpegvideo2", "waveaudio"}, 3, kV2},
+                      DeviceCase{"Video2ThenVideo", 4, {"mpegvideo2", "mpegvideo", "cdaudio", "waveaudio"}, 1, kV2},
+                      DeviceCase{"Video2InCapitals", 2, {"cdaudio", "MPEGVideo2"}, 2, kV2},
+                      DeviceCase{"VideoInCapitals", 2, {"MPEGVIDEO", "cdaudio"}, 2, kV1},
+                      DeviceCase{"NameWithTrailingBlankIsOther", 2, {"mpegvideo ", "mpegvideo2 "}, 2, kNone},
+                      DeviceCase{"ListedBeyondTheCountIgnored", 1, {"cdaudio", "mpegvideo2"}, 1, kNone},
+                      DeviceCase{"CountBeyondTheNames", 3, {"mpegvideo"}, 3, kV1},
+                      DeviceCase{"AbsurdCountIsBounded", 2147483647, {}, 1000, kNone}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(DeviceType, EmptyMusicDeviceOpensWithTheClauseAlone) {
+TEST(DeviceScan, EmptyMusicDeviceOpensWithTheTypeToo) {
   SystemFolderForTest folder;
   Rig rig;
-  rig.media.ReplyTo("sysinfo all quantity", "1");
-  rig.media.ReplyTo("sysinfo all name  1", "mpegvideo2");
+  rig.media.ListDevices({"mpegvideo2"});
   rig.SetUp(folder.Path());
-  EXPECT_EQ(rig.log.at(2), "open  type MPEGVideo2");
+  EXPECT_EQ(rig.log.at(2), Open("", kV2));
 }
 
 // ---------------------------------------------------------- operations
@@ -320,7 +310,7 @@ std::string Expand(std::string step, const std::array<std::string, 4>& devices) 
 
 class Operation : public ::testing::TestWithParam<std::tuple<OperationCase, bool>> {};
 
-TEST_P(Operation, SendsItsStepsInOrder) {
+TEST_P(Operation, CallsItsStepsInOrder) {
   const auto& [c, withMusic] = GetParam();
   SystemFolderForTest folder(withMusic ? std::vector<std::string>{"town.mid"} : std::vector<std::string>{});
   Rig rig;
@@ -341,55 +331,40 @@ INSTANTIATE_TEST_SUITE_P(
     Table, Operation,
     ::testing::Combine(
         ::testing::Values(
-            OperationCase{"StartMusic", &game::GameSound::StartMusic, {"seek $0 to start", "play $0"}},
-            OperationCase{"NumberReveal", &game::GameSound::PlayNumberReveal, {"seek $1 to start", "play $1"}},
-            OperationCase{"AreaReveal", &game::GameSound::PlayAreaReveal, {"seek $2 to start", "play $2"}},
-            OperationCase{"Win", &game::GameSound::PlayWinFanfare, {"stop $0", "seek $3 to start", "play $3"}},
-            OperationCase{"Loss", &game::GameSound::PlayExplosion, {"stop $0", kBoomEntry}},
+            OperationCase{"StartMusic", &game::GameSound::StartMusic, {"SeekToStart $0", "Play $0"}},
+            OperationCase{"NumberReveal", &game::GameSound::PlayNumberReveal, {"SeekToStart $1", "Play $1"}},
+            OperationCase{"AreaReveal", &game::GameSound::PlayAreaReveal, {"SeekToStart $2", "Play $2"}},
+            OperationCase{"Win", &game::GameSound::PlayWinFanfare, {"Stop $0", "SeekToStart $3", "Play $3"}},
+            OperationCase{"Loss", &game::GameSound::PlayExplosion, {"Stop $0", kBoomEntry}},
             OperationCase{"Shutdown",
                           &game::GameSound::Shutdown,
-                          {"PlaySound none", "stop $0", "close $0", "stop $1", "close $1", "stop $2", "close $2",
-                           "stop $3", "close $3"}}),
+                          {"PlaySound none", "Stop $0", "Close $0", "Stop $1", "Close $1", "Stop $2", "Close $2",
+                           "Stop $3", "Close $3"}}),
         ::testing::Bool()),
     [](const auto& info) {
       return std::string(std::get<0>(info.param).name) + (std::get<1>(info.param) ? "WithMusic" : "WithoutMusic");
     });
 
-TEST(Operation, EmptyMusicDeviceStillGetsItsCommands) {
+TEST(Operation, EmptyMusicDeviceStillGetsItsCalls) {
   SystemFolderForTest folder;
   Rig rig;
   rig.SetUp(folder.Path());
   rig.log.clear();
   rig.sound.StartMusic();
   rig.sound.PlayWinFanfare();
-  EXPECT_THAT(rig.log,
-              ElementsAre("seek  to start", "play ", "stop ", "seek " + folder.Media() + kSep + "tada.wav to start",
-                          "play " + folder.Media() + kSep + "tada.wav"));
-}
-
-TEST(Operation, ShutdownIsTheStopRequestThenEightCommands) {
-  SystemFolderForTest folder({"flourish.mid"});
-  Rig rig;
-  rig.SetUp(folder.Path());
-  rig.log.clear();
-  rig.sound.Shutdown();
-  const std::string m = folder.Media();
-  EXPECT_THAT(rig.log,
-              ElementsAre("PlaySound none", "stop " + m + kSep + "flourish.mid", "close " + m + kSep + "flourish.mid",
-                          "stop " + m + kSep + "ir_end.wav", "close " + m + kSep + "ir_end.wav",
-                          "stop " + m + kSep + "Ir_begin.wav", "close " + m + kSep + "Ir_begin.wav",
-                          "stop " + m + kSep + "tada.wav", "close " + m + kSep + "tada.wav"));
-  EXPECT_EQ(rig.log.size(), 9u);
+  rig.sound.MusicLoopTick();
+  const std::string d3 = folder.Media() + kSep + "tada.wav";
+  EXPECT_THAT(rig.log, ElementsAre("SeekToStart ", "Play ", "Stop ", "SeekToStart " + d3, "Play " + d3, "HasStopped "));
 }
 
 TEST(Operation, ExplosionPlaysTheKeptImageItself) {
   SystemFolderForTest folder({"town.mid"});
   Rig rig;
   rig.SetUp(folder.Path());
-  rig.media.ClearCommands();
+  rig.media.ClearCalls();
   rig.sound.PlayExplosion();
   // Only the music stops; no effect device plays for the mine.
-  EXPECT_THAT(rig.media.Commands(), ElementsAre("stop " + rig.sound.MciDevices[0]));
+  EXPECT_THAT(rig.media.Calls(), ElementsAre("Stop " + rig.sound.MciDevices[0]));
   EXPECT_EQ(rig.wave.LastImage(), &rig.sound.BoomSound);
   ASSERT_EQ(rig.wave.PlayedImages().size(), 1u);
   EXPECT_EQ(rig.wave.PlayedImages()[0], kBoom);
@@ -403,92 +378,73 @@ TEST(Operation, WinningReleaseEffectThenFanfare) {
   rig.sound.PlayNumberReveal();
   rig.sound.PlayWinFanfare();
   const auto& d = rig.sound.MciDevices;
-  EXPECT_THAT(rig.log, ElementsAre("seek " + d[1] + " to start", "play " + d[1], "stop " + d[0],
-                                   "seek " + d[3] + " to start", "play " + d[3]));
+  EXPECT_THAT(rig.log, ElementsAre("SeekToStart " + d[1], "Play " + d[1], "Stop " + d[0], "SeekToStart " + d[3],
+                                   "Play " + d[3]));
 }
 
 // ---------------------------------------------------------- music loop
 
-struct TickCase {
-  const char* name;
-  std::string reply;
-  bool restarts;
-};
-
-class LoopTick : public ::testing::TestWithParam<std::tuple<TickCase, bool>> {};
-
-TEST_P(LoopTick, RestartsOnlyStoppedMusic) {
-  const auto& [c, withMusic] = GetParam();
-  SystemFolderForTest folder(withMusic ? std::vector<std::string>{"onestop.mid"} : std::vector<std::string>{});
-  Rig rig;
-  rig.SetUp(folder.Path());
-  const std::string d0 = rig.sound.MciDevices[0];
-  rig.media.ReplyTo("status " + d0 + " mode", c.reply);
-  rig.log.clear();
-
-  rig.sound.MusicLoopTick();
-
-  Log expected = {"status " + d0 + " mode"};
-  if (c.restarts) expected.insert(expected.end(), {"seek " + d0 + " to start", "play " + d0});
-  EXPECT_EQ(rig.log, expected);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Table, LoopTick,
-    ::testing::Combine(::testing::Values(TickCase{"Stopped", "stopped", true},
-                                         TickCase{"StoppedInCapitals", "STOPPED", true},
-                                         TickCase{"StoppedWithMore", "Stopped now", true},
-                                         TickCase{"StoppedThenNul", std::string("stopped\0", 8), true},
-                                         TickCase{"StoppedInALongReply", "stopped" + std::string(120, 'x'), true},
-                                         TickCase{"Playing", "playing", false}, TickCase{"Empty", "", false},
-                                         TickCase{"Paused", "paused", false}, TickCase{"NotReady", "not ready", false},
-                                         TickCase{"ShortOfStopped", "stoppe", false},
-                                         TickCase{"NulInsideStopped", std::string("stop\0ped", 8), false},
-                                         TickCase{"LeadingBlank", " stopped", false}),
-                       ::testing::Bool()),
-    [](const auto& info) {
-      return std::string(std::get<0>(info.param).name) + (std::get<1>(info.param) ? "WithMusic" : "WithoutMusic");
-    });
-
-TEST(LoopTick, WithoutMusicTheQueryHasTwoBlanks) {
-  SystemFolderForTest folder;
-  Rig rig;
-  rig.SetUp(folder.Path());
-  rig.log.clear();
-  rig.sound.MusicLoopTick();
-  EXPECT_THAT(rig.log, ElementsAre("status  mode"));
-}
-
-TEST(LoopTick, EachTickAsksAgain) {
+TEST(LoopTick, RestartsOnlyStoppedMusicAndAsksAtEveryTick) {
   SystemFolderForTest folder({"town.mid"});
   Rig rig;
   rig.SetUp(folder.Path());
   const std::string d0 = rig.sound.MciDevices[0];
   rig.log.clear();
-  rig.media.ReplyTo("status " + d0 + " mode", "playing");
   rig.sound.MusicLoopTick();
-  rig.media.ReplyTo("status " + d0 + " mode", "stopped");
+  rig.media.AnswerStopped(true);
   rig.sound.MusicLoopTick();
-  rig.media.ReplyTo("status " + d0 + " mode", "playing");
+  rig.media.AnswerStopped(false);
   rig.sound.MusicLoopTick();
-  EXPECT_THAT(rig.log, ElementsAre("status " + d0 + " mode", "status " + d0 + " mode", "seek " + d0 + " to start",
-                                   "play " + d0, "status " + d0 + " mode"));
+  EXPECT_THAT(rig.log, ElementsAre("HasStopped " + d0, "HasStopped " + d0, "SeekToStart " + d0, "Play " + d0,
+                                   "HasStopped " + d0));
+}
+
+// ---------------------------------------------------------- opening later
+
+TEST(OpeningAfterTheFirstFrame, EverythingWaitsInOrderForTheDevices) {
+  SystemFolderForTest folder({"flourish.mid", "town.mid"});
+  Rig rig;
+  rig.media.ListDevices({"mpegvideo2"});
+  rig.media.AnswerStopped(true);
+  ScriptedRandom random({0.9});
+  rig.SetUp(folder.Path(), random, game::GameSound::DeviceOpening::AfterFirstFrame);
+  // The pick is made in its place all the same, with the one draw.
+  EXPECT_EQ(random.DrawsTaken(), 1u);
+  const auto& d = rig.sound.MciDevices;
+  EXPECT_EQ(d[0], folder.Media() + kSep + "town.mid");
+  EXPECT_EQ(rig.sound.BoomSound, kBoom);
+
+  rig.sound.StartMusic();
+  rig.sound.MusicLoopTick();
+  rig.sound.PlayExplosion();
+  EXPECT_TRUE(rig.log.empty()) << rig.log.front();
+
+  rig.sound.OpenDevices();
+  rig.sound.OpenDevices();  // once only
+  rig.sound.PlayNumberReveal();
+  EXPECT_THAT(rig.log,
+              ElementsAreArray<std::string>({"DeviceCount", "DeviceName 1", Open(d[0], kV2), Open(d[1], kV2),
+                                             Open(d[2], kV2), Open(d[3], kV2), "SeekToStart " + d[0], "Play " + d[0],
+                                             "HasStopped " + d[0], "SeekToStart " + d[0], "Play " + d[0],
+                                             "Stop " + d[0], kBoomEntry, "SeekToStart " + d[1], "Play " + d[1]}));
+}
+
+TEST(OpeningAfterTheFirstFrame, AShutdownBeforeItOpensThemFirst) {
+  SystemFolderForTest folder({"town.mid"});
+  Rig rig;
+  ScriptedRandom random({0.0});
+  rig.SetUp(folder.Path(), random, game::GameSound::DeviceOpening::AfterFirstFrame);
+  rig.sound.StartMusic();
+  rig.sound.Shutdown();
+  rig.sound.OpenDevices();  // too late: nothing more
+  const auto& d = rig.sound.MciDevices;
+  EXPECT_THAT(rig.log, ElementsAreArray<std::string>(
+                           {"DeviceCount", Open(d[0]), Open(d[1]), Open(d[2]), Open(d[3]), "SeekToStart " + d[0],
+                            "Play " + d[0], "PlaySound none", "Stop " + d[0], "Close " + d[0], "Stop " + d[1],
+                            "Close " + d[1], "Stop " + d[2], "Close " + d[2], "Stop " + d[3], "Close " + d[3]}));
 }
 
 // ---------------------------------------------------------- the fakes
-
-TEST(Fakes, ScriptedRepliesExactBeforeLongestPrefixBeforeDefault) {
-  FakeMediaControl media;
-  media.SetDefaultReply("default");
-  media.ReplyToPrefix("status ", "short");
-  media.ReplyToPrefix("status a", "long");
-  media.ReplyTo("status a mode", "exact");
-  EXPECT_EQ(media.Send("status a mode"), "exact");
-  EXPECT_EQ(media.Send("status ab mode"), "long");
-  EXPECT_EQ(media.Send("status b mode"), "short");
-  EXPECT_EQ(media.Send("play x"), "default");
-  EXPECT_THAT(media.Commands(), ElementsAre("status a mode", "status ab mode", "status b mode", "play x"));
-}
 
 TEST(Fakes, ScriptedRandomRepeatsLastOrFallback) {
   ScriptedRandom last({0.25, 0.75});

@@ -1,9 +1,11 @@
 // The game's Windows window driven by the window messages a user's mouse
-// makes: what its client area shows, its caption and the sound strings.
+// makes: what its client area shows, its caption, the sound it asks for
+// and when its media devices open.
 #include "game/win32/game_window.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,7 +13,7 @@
 #include "../accessible_names.h"
 #include "common/settings_file.h"
 #include "common/win32/wide_text.h"
-#include "support/fake_media_control.h"
+#include "support/fake_media_devices.h"
 #include "support/fake_wave_player.h"
 #include "support/game_form_probe.h"
 #include "support/scripted_random.h"
@@ -27,12 +29,12 @@ using tobrek::win32::testing::PlaceInParent;
 
 class GameWindowTest : public ::testing::Test {
  protected:
-  // A game opened with these settings (none: no Data.ini) in a folder of its own.
-  GameWindow& Open(std::optional<tobrek::SettingsRecord> settings) {
+  // A game made with these settings (none: no Data.ini) in a folder of its own.
+  GameWindow& Make(std::optional<tobrek::SettingsRecord> settings,
+                   GameSound::DeviceOpening opening = GameSound::DeviceOpening::DuringLoad) {
     if (settings) {
       EXPECT_EQ(tobrek::WriteSettingsFile(folder_.Path(), *settings), tobrek::SaveError::None);
     }
-    media.ReplyToPrefix("status ", "playing");
     random.ContinueSeeded(7);
     window =
         std::make_unique<GameWindow>(GameServices{.media = media,
@@ -41,7 +43,13 @@ class GameWindowTest : public ::testing::Test {
                                                   .systemFolder = tobrek::win32::Utf8FromWide(folder_.Path().native()),
                                                   .settingsFolder = folder_.Path(),
                                                   .identity = {},
-                                                  .boomSound = std::vector<std::uint8_t>(100, 0x80)});
+                                                  .boomSound = std::vector<std::uint8_t>(100, 0x80),
+                                                  .deviceOpening = opening});
+    return *window;
+  }
+  // The same, shown.
+  GameWindow& Open(std::optional<tobrek::SettingsRecord> settings) {
+    Make(settings);
     window->Show();
     log.clear();
     return *window;
@@ -65,6 +73,16 @@ class GameWindowTest : public ::testing::Test {
     GetWindowTextW(window->Handle(), text, 64);
     return tobrek::win32::Utf8FromWide(text);
   }
+  // Runs the window's own messages, its timers' ticks among them, until
+  // `done` or for `milliseconds` at the most. (A closed window leaves a quit
+  // message behind, which would keep the ticks from coming.)
+  void RunWindowMessages(const std::function<bool()>& done, int milliseconds = 2000) const {
+    for (int waited = 0; waited < milliseconds && !done(); waited += 10) {
+      MSG message;
+      while (PeekMessageW(&message, window->Handle(), 0, 0, PM_REMOVE)) DispatchMessageW(&message);
+      if (!done()) Sleep(10);
+    }
+  }
   int State(int row, int column) const { return Form1Probe(window->Form()).CurrentBoard().CellState(row, column); }
 
   // The cell as the client area shows it, against the same tile on a sheet
@@ -81,12 +99,10 @@ class GameWindowTest : public ::testing::Test {
   }
 
   std::vector<std::string> log;
-  tobrek::testing::FakeMediaControl media{log};
+  tobrek::testing::FakeMediaDevices media{log};
   tobrek::testing::FakeWavePlayer wavePlayer{log};
   tobrek::testing::ScriptedRandom random;
   std::unique_ptr<GameWindow> window;
-
- private:
   tobrek::testing::TemporaryFolder folder_{L"tobrek game window"};
 };
 
@@ -211,13 +227,31 @@ TEST_F(GameWindowTest, DraggingOffTheWindowRestoresThePressedCell) {
   EXPECT_EQ(State(1, 1), 0);
 }
 
+TEST_F(GameWindowTest, TheMediaDevicesOpenOnceTheFirstFrameIsOut) {
+  Make(std::nullopt, GameSound::DeviceOpening::AfterFirstFrame);
+  EXPECT_TRUE(log.empty()) << log.front();
+  window->Show();
+  EXPECT_TRUE(log.empty()) << "opened during the paint: " << log.front();
+  RunWindowMessages([&] { return !log.empty(); });
+  // In their usual order, and the music that waited for them after them.
+  const std::string m = tobrek::win32::Utf8FromWide((folder_.Path() / L"Media").native()) + "\\";
+  const auto open = [](const std::string& device) { return tobrek::testing::FakeMediaDevices::OpenEntry(device); };
+  EXPECT_EQ(log, (std::vector<std::string>{"DeviceCount", open(""), open(m + "ir_end.wav"), open(m + "Ir_begin.wav"),
+                                           open(m + "tada.wav"), "SeekToStart ", "Play "}));
+  log.clear();
+  InvalidateRect(window->Handle(), nullptr, FALSE);
+  UpdateWindow(window->Handle());
+  RunWindowMessages([] { return false; }, 100);
+  EXPECT_TRUE(log.empty()) << "opened again: " << log.front();
+}
+
 TEST_F(GameWindowTest, TheCloseBoxStopsTheTimersAndTheSound) {
   Open(std::nullopt);
   SendMessageW(window->Handle(), WM_CLOSE, 0, 0);
   EXPECT_EQ(window->Handle(), nullptr) << "the window is gone";
   ASSERT_FALSE(log.empty());
   EXPECT_EQ(log.front(), "PlaySound none");
-  EXPECT_EQ(log.back().rfind("close ", 0), 0u) << log.back();
+  EXPECT_EQ(log.back().rfind("Close ", 0), 0u) << log.back();
 }
 
 }  // namespace
