@@ -39,9 +39,12 @@ write_data_ini() {
 }
 
 # copy_programs BUILD FOLDER MUTE: the programs of BUILD in FOLDER/bin with
-# the data folder linked in and a Data.ini with that mute setting.
+# the data folder linked in and a Data.ini with that mute setting, and a
+# home of their own in FOLDER/home: programs in other folders that shared
+# a desktop would each rewrite the launchers on it (and wait for the disk)
+# on every start that follows another's.
 copy_programs() {
-  mkdir -p "$2/bin" "$2/share"
+  mkdir -p "$2/bin" "$2/share" "$2/home/Desktop"
   cp "$1/bin/Tobrek" "$2/bin/"
   [ ! -e "$1/bin/設定" ] || cp "$1/bin/設定" "$2/bin/"
   ln -s "$1/share/tobrek" "$2/share/tobrek"

@@ -36,6 +36,8 @@ run_once() {
   local frame="$root/out/frame" main="$root/out/main"
   rm -f "$frame" "$main"
   (
+    # Each copy of the programs starts in its own home (see copy_programs).
+    export HOME="${program%/bin/*}/home" XDG_CONFIG_HOME="${program%/bin/*}/home/.config"
     for setting in "$@"; do export "${setting?}"; done
     export TOBREK_FIRST_FRAME_REPORT="$frame" TOBREK_MAIN_REPORT="$main" TOBREK_QUIT_AFTER_FIRST_FRAME=3500
     export LD_PRELOAD="$probe"

@@ -34,11 +34,11 @@ endif()
 # libstdc++6, libgcc-s1): the libraries they link, which the package's
 # shared-library scan finds by itself, and what it cannot see: SDL2,
 # SDL2_mixer and fluidsynth, which the game loads when it first plays a
-# sound, the font the windows ask for and the soundfont the music plays
-# through. The
-# portable archive's read-me names them all for apt.
+# sound, the fonts our font configuration names (the face the windows ask
+# for and the desktop's fallback) and the soundfont the music plays
+# through. The portable archive's read-me names them all for apt.
 set(TOBREK_LINKED_PACKAGES libqt6widgets6 libqt6gui6 libqt6core6 libxcb1 libfontconfig1)
-set(TOBREK_UNSEEN_PACKAGES libsdl2-2.0-0 libsdl2-mixer-2.0-0 libfluidsynth3 fonts-ipafont-gothic timgm6mb-soundfont)
+set(TOBREK_UNSEEN_PACKAGES libsdl2-2.0-0 libsdl2-mixer-2.0-0 libfluidsynth3 fonts-ipafont-gothic fonts-dejavu-core timgm6mb-soundfont)
 
 # --- The program folder
 
@@ -61,6 +61,7 @@ endforeach()
 install(FILES ${media_files} DESTINATION ${program_folder}/share/tobrek/Media)
 install(FILES ${TOBREK_DATA_DIR}/icons/tobrek.png ${TOBREK_DATA_DIR}/icons/settings.png
         DESTINATION ${program_folder}/share/tobrek/icons)
+install(FILES ${TOBREK_DATA_DIR}/fonts.conf DESTINATION ${program_folder}/share/tobrek)
 # The mark of an installed copy (kInstalledMarkerName): its programs keep
 # every user's settings, root's too, in that user's own folder and never
 # write into the install. The build tree and the portable archive have none.

@@ -7,8 +7,11 @@
 // milliseconds (0 if empty) after that frame.
 namespace tobrek::qt {
 
-// Call at the end of every paint of a top-level window; only the first
-// call of a run does anything.
+// Call from every paint of a top-level window; only the first call of a
+// run does anything. The frame counts once the window's pixels are
+// complete: Qt paints the children after their window and then flushes
+// the backing store, all before it takes the next event, so the clock is
+// read from an event posted here, once the X server has drawn the flush.
 void ReportFirstFrame();
 
 }  // namespace tobrek::qt

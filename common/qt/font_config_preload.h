@@ -1,23 +1,22 @@
 #pragma once
-// Loading the font configuration (some milliseconds of reading and parsing
-// files) on a thread of its own while the application is being made, so
-// that the first text does not wait for it.
-#include <thread>
+// The programs' own font configuration, fonts.conf in the data folder: it
+// holds only the faces they draw with, so that fontconfig reads one file
+// and sorts a few faces where the desktop's would have it read some fifty
+// and sort every installed face.
+#include <filesystem>
 
 namespace tobrek::qt {
 
-class FontConfigPreload {
- public:
-  // Starts loading; make one before the QApplication.
-  FontConfigPreload();
-  // Waits for the loading; call before the first text is laid out.
-  void Wait();
-  ~FontConfigPreload() { Wait(); }
-  FontConfigPreload(const FontConfigPreload&) = delete;
-  FontConfigPreload& operator=(const FontConfigPreload&) = delete;
+// Loads our configuration as the one every font of the process comes
+// from, a message box's too; or, when FONTCONFIG_FILE names a
+// configuration or ours is missing, fontconfig's usual one. Call first in
+// main, before the QApplication and before anything asks for a font:
+// made current after someone else had loaded one, ours would pull the
+// ground from under what they hold of theirs.
+void LoadFontConfiguration();
 
- private:
-  std::thread thread_;
-};
+// Our configuration in the data folder, or nothing when the user named
+// one of their own (`userSetting`, FONTCONFIG_FILE) or ours is missing.
+std::filesystem::path OwnFontConfiguration(const char* userSetting, const std::filesystem::path& dataFolder);
 
 }  // namespace tobrek::qt

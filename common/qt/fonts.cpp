@@ -18,7 +18,7 @@ QFont ToQFont(const TextFont& font) {
   QFont qfont(QString::fromStdString(font.face));
   qfont.setPixelSize(font.pixelSize);
   qfont.setBold(font.bold);
-  qfont.setStyleStrategy(QFont::PreferMatch);
+  qfont.setStyleStrategy(QFont::StyleStrategy(QFont::PreferMatch | QFont::NoFontMerging));
   return qfont;
 }
 

@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QFile>
 #include <QIcon>
-#include <QImageReader>
 #include <QPixmap>
 #include <QStandardPaths>
 #include <string>
@@ -12,6 +11,7 @@
 #include "common/launcher_icon.h"
 #include "common/qt/fonts.h"
 #include "common/qt/legible_palette.h"
+#include "common/qt/png_pictures.h"
 
 namespace tobrek::qt {
 
@@ -44,10 +44,7 @@ void SetUpProgram(const ProgramNames& names) {
 void ShowProgramIcon(const ProgramNames& names) {
   const auto icon = ProgramIcon(names.iconName);
   if (icon.empty()) return;
-  // Named as PNG, the reader goes straight to its own decoder instead of
-  // asking every image plugin whether the file is theirs.
-  QImageReader reader(QFile::decodeName(icon.c_str()), "png");
-  const QImage image = reader.read();
+  const QImage image = ReadPng(QFile::decodeName(icon.c_str()));
   if (!image.isNull()) QApplication::setWindowIcon(QIcon(QPixmap::fromImage(image)));
 }
 

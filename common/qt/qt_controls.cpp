@@ -28,12 +28,25 @@ bool IsArrow(const QKeyEvent& event) {
 
 void QtLabel::SetCaption(const std::string& caption) {
   setText(QString::fromStdString(caption));
-  adjustSize();
+  LayOutCaption();
 }
 
-void QtLabel::SetFont(const TextFont& font) {
-  setFont(ToQFont(font));
-  adjustSize();
+void QtLabel::SetFont(const TextFont& font) { setFont(ToQFont(font)); }
+
+void QtLabel::LayOutCaption() {
+  caption_.LayOut(text(), font(), this);
+  resize(caption_.Size());
+}
+
+void QtLabel::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.setPen(QPen(palette().brush(foregroundRole()), 1));
+  caption_.Draw(painter, contentsRect());
+}
+
+void QtLabel::changeEvent(QEvent* event) {
+  QLabel::changeEvent(event);
+  if (event->type() == QEvent::FontChange) LayOutCaption();
 }
 
 QtPushButton::QtPushButton(QWidget* parent) : QPushButton(parent) {

@@ -10,9 +10,11 @@
 #include <QTimer>
 
 #include "common/controls.h"
+#include "common/qt/caption_layout.h"
 
 namespace tobrek::qt {
 
+// Sized to its caption, which it lays out once for its size and its paint.
 class QtLabel : public QLabel, public Label {
  public:
   explicit QtLabel(QWidget* parent) : QLabel(parent) {}
@@ -20,6 +22,15 @@ class QtLabel : public QLabel, public Label {
   void Move(int left, int top) override { move(left, top); }
   void SetFont(const TextFont& font) override;
   void SetVisible(bool visible) override { setVisible(visible); }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void changeEvent(QEvent* event) override;
+
+ private:
+  void LayOutCaption();
+
+  CaptionLayout caption_;
 };
 
 class QtPushButton : public QPushButton, public PushButton {

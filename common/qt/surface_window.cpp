@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "common/qt/banded_copy.h"
 #include "common/qt/first_frame_probe.h"
 #include "common/qt/frame_extents.h"
 #include "common/qt/window_accessibility.h"
@@ -172,22 +173,19 @@ void SurfaceWindow::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   const PixelScale& scale = surface_.Scale();
   const QImage& image = surface_.Image();
-  // One rectangle at a time: a region with holes (the child controls) drawn
-  // at once would fan out to Qt's worker threads.
+  // One rectangle at a time, in bands: a region with holes (the child
+  // controls) or a tall rectangle drawn at once would fan out to Qt's
+  // worker threads.
   for (const QRect& rect : event->region()) {
     if (scale.IsOne()) {
-      painter.drawImage(rect.topLeft(), image, rect);
+      CopyInBands(painter, image, rect);
       continue;
     }
     // The device pixels under the rectangle, one to one on the screen's:
     // the image is never resampled.
     const Box device = scale.DeviceAround({rect.left(), rect.top(), rect.right() + 1, rect.bottom() + 1})
                            .Intersected({0, 0, image.width(), image.height()});
-    const QRectF source(device.left, device.top, device.Width(), device.Height());
-    const qreal factor = scale.Factor();
-    painter.drawImage(
-        QRectF(source.x() / factor, source.y() / factor, source.width() / factor, source.height() / factor), image,
-        source);
+    CopyInBands(painter, image, QRect(device.left, device.top, device.Width(), device.Height()), scale.Factor());
   }
   ReportFirstFrame();
   // Queued, so that the painted frame is on the screen before it runs.

@@ -13,10 +13,9 @@
 #include "resources/explosion_resource.h"
 
 int main(int argc, char** argv) {
+  tobrek::qt::LoadFontConfiguration();
   tobrek::qt::SetUpBeforeApplication();
-  tobrek::qt::FontConfigPreload fonts;
   QApplication app(argc, argv);
-  fonts.Wait();
   const tobrek::qt::ProgramNames names{.applicationName = QStringLiteral("Tobrek"),
                                        .desktopId = tobrek::kGameDesktopId,
                                        .iconName = QStringLiteral("tobrek")};

@@ -1,6 +1,7 @@
 // 設定: the settings program. It edits Data.ini beside itself and may
 // start the game that lies in the same folder.
 #include <QApplication>
+#include <QGroupBox>
 
 #include "common/executable_path.h"
 #include "common/launcher_icon.h"
@@ -12,10 +13,9 @@
 #include "settings/qt/settings_window.h"
 
 int main(int argc, char** argv) {
+  tobrek::qt::LoadFontConfiguration();
   tobrek::qt::SetUpBeforeApplication();
-  tobrek::qt::FontConfigPreload fonts;
   QApplication app(argc, argv);
-  fonts.Wait();
   const tobrek::qt::ProgramNames names{.applicationName = QStringLiteral("TobrekSettings"),
                                        .desktopId = tobrek::kSettingsDesktopId,
                                        .iconName = QStringLiteral("settings")};

@@ -98,6 +98,7 @@ expect_install_files() {
     for media in Ir_begin.wav flourish.mid ir_end.wav onestop.mid tada.wav town.mid; do
       echo "lib/tobrek/share/tobrek/Media/$media"
     done
+    echo "lib/tobrek/share/tobrek/fonts.conf"
     echo "lib/tobrek/share/tobrek/installed"
     echo "lib/tobrek/share/tobrek/icons/settings.png"
     echo "lib/tobrek/share/tobrek/icons/tobrek.png"

@@ -14,7 +14,7 @@ expect_eq "$(dpkg-deb -f "$deb" Package Version Section Homepage)" \
   "Package: tobrek"$'\n'"Version: $version-1"$'\n'"Section: games"$'\n'"Homepage: https://tobrek.github.io/" \
   "control fields"
 depends=$(dpkg-deb -f "$deb" Depends)
-for needed in fonts-ipafont-gothic timgm6mb-soundfont libqt6widgets6 libsdl2-mixer-2.0-0 libc6; do
+for needed in fonts-ipafont-gothic fonts-dejavu-core timgm6mb-soundfont libqt6widgets6 libsdl2-mixer-2.0-0 libc6; do
   grep -q "\(^\|, \)$needed\( (\|,\|$\)" <<< "$depends" || fail "Depends lacks $needed: $depends"
 done
 
