@@ -13,6 +13,7 @@
 #include "common/qt/fonts.h"
 #include "common/settings_file.h"
 #include "game/qt/game_window.h"
+#include "support/game_form_probe.h"
 #include "support/temporary_folder.h"
 
 namespace {
@@ -109,7 +110,7 @@ void BM_OpenWholeBoard(benchmark::State& state) {
   for (auto _ : state) {
     game.form.MouseUp(game::kLeftButton, 0, x, y);
     state.PauseTiming();
-    if (game.form.CurrentBoard().CellState(kLargestHeight, kLargestWidth) != game::kUncovered) {
+    if (game::Form1Probe(game.form).CurrentBoard().CellState(kLargestHeight, kLargestWidth) != game::kUncovered) {
       state.SkipWithError("the release did not open the whole board");
       break;
     }

@@ -3,9 +3,10 @@
 namespace game {
 
 void Board::Deal(int width, int height, int mineRate, int mineCount, RandomSource& random) {
-  mineGrid_ = Grid(height, width);
-  adjacentCount_ = Grid(height, width);
-  cellState_ = Grid(height, width);
+  mineGrid_ = Grid<bool>(height, width);
+  adjacentCount_ = Grid<std::int32_t>(height, width);
+  cellState_ = Grid<CellStateValue>(height, width);
+  changed_.MarkAll(height, width);
   if (mineRate > 0) {
     LayMinesByRate(mineRate, random);
   } else if (mineCount > 0) {
@@ -17,7 +18,7 @@ void Board::Deal(int width, int height, int mineRate, int mineCount, RandomSourc
 void Board::LayMinesByRate(int mineRate, RandomSource& random) {
   for (int i = 1; i <= Height(); ++i) {
     for (int j = 1; j <= Width(); ++j) {
-      if (random.NextInt(mineRate) == 1) mineGrid_(i, j) = 1;
+      if (random.NextInt(mineRate) == 1) mineGrid_(i, j) = true;
     }
   }
 }
@@ -28,15 +29,15 @@ void Board::LayMinesByCount(int mineCount, RandomSource& random) {
     // Asking for as many mines as cells, or more, fills the board: random
     // draws would otherwise search long for the last free cell, or forever.
     for (int i = 1; i <= Height(); ++i)
-      for (int j = 1; j <= Width(); ++j) mineGrid_(i, j) = 1;
+      for (int j = 1; j <= Width(); ++j) mineGrid_(i, j) = true;
     return;
   }
   int placed = 0;
   do {
     const int column = random.NextInt(Width());
     const int row = random.NextInt(Height());
-    if (mineGrid_(row, column) == 0) {
-      mineGrid_(row, column) = 1;
+    if (!mineGrid_(row, column)) {
+      mineGrid_(row, column) = true;
       ++placed;
     }
   } while (placed != mineCount);
@@ -45,16 +46,16 @@ void Board::LayMinesByCount(int mineCount, RandomSource& random) {
 void Board::CountNeighbours() {
   for (int i = 1; i <= Height(); ++i) {
     for (int j = 1; j <= Width(); ++j) {
-      if (mineGrid_(i, j) == 1) continue;
+      if (mineGrid_(i, j)) continue;
       for (const auto& offset : kNeighbourOffsets) {
         const int row = i + offset[0], column = j + offset[1];
-        if (mineGrid_.Contains(row, column) && mineGrid_(row, column) == 1) ++adjacentCount_(i, j);
+        if (mineGrid_.Contains(row, column) && mineGrid_(row, column)) ++adjacentCount_(i, j);
       }
     }
   }
 }
 
-std::vector<Cell> Board::OpenEmptyArea(int column, int row) {
+std::vector<Cell> Board::OpenEmptyArea(int row, int column) {
   // Each frame is a cell being opened from and the next neighbour to visit,
   // exactly what a recursive call would keep on its stack.
   struct Frame {
@@ -74,6 +75,7 @@ std::vector<Cell> Board::OpenEmptyArea(int column, int row) {
     if (!cellState_.Contains(neighbour.row, neighbour.column)) continue;
     if (cellState_(neighbour.row, neighbour.column) == kUncovered) continue;
     cellState_(neighbour.row, neighbour.column) = kUncovered;
+    changed_.Mark(neighbour);
     opened.push_back(neighbour);
     if (adjacentCount_(neighbour.row, neighbour.column) == 0) stack.push_back({neighbour, 0});
   }
@@ -81,7 +83,7 @@ std::vector<Cell> Board::OpenEmptyArea(int column, int row) {
 }
 
 std::vector<Cell> Board::CycleMark(Cell cell) {
-  std::int32_t& state = cellState_(cell.row, cell.column);
+  CellStateValue& state = cellState_(cell.row, cell.column);
   switch (state) {
     case kCovered:
       state = kFlagged;
@@ -95,31 +97,33 @@ std::vector<Cell> Board::CycleMark(Cell cell) {
     default:
       return {};
   }
+  changed_.Mark(cell);
   return {cell};
 }
 
 std::vector<Cell> Board::RevealCell(Cell cell) {
   cellState_(cell.row, cell.column) = kUncovered;
+  changed_.Mark(cell);
   std::vector<Cell> uncovered{cell};
-  if (mineGrid_(cell.row, cell.column) == 0 && adjacentCount_(cell.row, cell.column) == 0) {
-    const std::vector<Cell> area = OpenEmptyArea(cell.column, cell.row);
+  if (!mineGrid_(cell.row, cell.column) && adjacentCount_(cell.row, cell.column) == 0) {
+    const std::vector<Cell> area = OpenEmptyArea(cell.row, cell.column);
     uncovered.insert(uncovered.end(), area.begin(), area.end());
   }
   return uncovered;
 }
 
-std::int32_t Board::SafeCellsLeft() const {
+bool Board::SafeCellsLeft() const {
   for (int i = 1; i <= Height(); ++i)
     for (int j = 1; j <= Width(); ++j)
-      if (mineGrid_(i, j) == 0 && cellState_(i, j) == kCovered) return 1;
-  return 0;
+      if (!mineGrid_(i, j) && cellState_(i, j) == kCovered) return true;
+  return false;
 }
 
 std::vector<Cell> Board::HintCandidates() const {
   std::vector<Cell> candidates;
   for (int i = 1; i <= Height(); ++i)
     for (int j = 1; j <= Width(); ++j)
-      if (mineGrid_(i, j) == 0 && cellState_(i, j) != kUncovered) candidates.push_back({i, j});
+      if (!mineGrid_(i, j) && cellState_(i, j) != kUncovered) candidates.push_back({i, j});
   return candidates;
 }
 

@@ -2,11 +2,14 @@
 // The board of one game and its rules: where the mines lie, how many
 // neighbours of each safe cell hold one, what the player sees of each cell,
 // how marks cycle and which cells an uncovering opens. Knows nothing of
-// pixels: every rule returns the cells it changed, for the window to draw.
+// pixels: every rule returns the cells it changed, and the board keeps the
+// block of them until a redraw takes it.
 #include <cstdint>
 #include <vector>
 
 #include "common/board_geometry.h"
+#include "game/changed_cells.h"
+#include "game/grid.h"
 #include "game/random_source.h"
 
 namespace game {
@@ -21,24 +24,6 @@ enum CellStateValue : std::int32_t {
   kQuestioned = 3,
 };
 
-// A grid of 32-bit integers indexed (row, column), both from 1.
-class Grid {
- public:
-  Grid() = default;
-  Grid(int rows, int columns) : rows_(rows), columns_(columns), cells_(std::size_t(rows) * columns, 0) {}
-  int Rows() const { return rows_; }
-  int Columns() const { return columns_; }
-  bool Contains(int row, int column) const { return row >= 1 && row <= rows_ && column >= 1 && column <= columns_; }
-  std::int32_t& operator()(int row, int column) { return cells_[Index(row, column)]; }
-  std::int32_t operator()(int row, int column) const { return cells_[Index(row, column)]; }
-
- private:
-  std::size_t Index(int row, int column) const { return std::size_t(row - 1) * columns_ + (column - 1); }
-  int rows_ = 0;
-  int columns_ = 0;
-  std::vector<std::int32_t> cells_;
-};
-
 class Board {
  public:
   // Deals a new board: fresh zeroed grids, mines by rate (wins when > 0),
@@ -49,13 +34,12 @@ class Board {
   int Height() const { return mineGrid_.Rows(); }
   bool Contains(Cell cell) const { return mineGrid_.Contains(cell.row, cell.column); }
 
-  // 1 when the cell holds a mine.
-  std::int32_t MineGrid(int row, int column) const { return mineGrid_(row, column); }
+  bool MineGrid(int row, int column) const { return mineGrid_(row, column); }
   // Mines among a safe cell's neighbours; 0 for a mine.
   std::int32_t AdjacentCount(int row, int column) const { return adjacentCount_(row, column); }
-  // What the player sees: a CellStateValue.
-  std::int32_t CellState(int row, int column) const { return cellState_(row, column); }
-  std::int32_t CellState(Cell cell) const { return cellState_(cell.row, cell.column); }
+  // What the player sees.
+  CellStateValue CellState(int row, int column) const { return cellState_(row, column); }
+  CellStateValue CellState(Cell cell) const { return cellState_(cell.row, cell.column); }
 
   // A right press: covered -> flagged -> question-marked -> covered; an
   // uncovered cell keeps its state. The cells whose state changed.
@@ -70,22 +54,27 @@ class Board {
   // neighbouring mine, depth first in the fixed neighbour order; returns
   // the cells it uncovered, in that order. An explicit stack stands in for
   // recursion, so even the largest empty board opens without deep calls.
-  std::vector<Cell> OpenEmptyArea(int column, int row);
+  std::vector<Cell> OpenEmptyArea(int row, int column);
 
-  // 1 while a cell without a mine is still covered and unmarked, else 0.
-  std::int32_t SafeCellsLeft() const;
+  // True while a cell without a mine is still covered and unmarked.
+  bool SafeCellsLeft() const;
 
   // The cells a hint may pick: no mine and not uncovered, row-major.
   std::vector<Cell> HintCandidates() const;
+
+  // The block of cells whose state changed since the last call (a deal
+  // changes them all); empty when none did.
+  tobrek::Box TakeChanged() { return changed_.Take(); }
 
  private:
   void LayMinesByRate(int mineRate, RandomSource& random);
   void LayMinesByCount(int mineCount, RandomSource& random);
   void CountNeighbours();
 
-  Grid mineGrid_;
-  Grid adjacentCount_;
-  Grid cellState_;
+  Grid<bool> mineGrid_;
+  Grid<std::int32_t> adjacentCount_;
+  Grid<CellStateValue> cellState_;
+  ChangedCells changed_;
 };
 
 // The eight neighbour offsets (row, column) in the game's fixed order:

@@ -1,6 +1,7 @@
 #pragma once
-// Which tile a cell shows: the one place that turns the board's state into
-// pictures, for a game in play and for the two ways a game is lost.
+// Which tile the board's state gives a cell: the one place that turns that
+// state into pictures, for a game in play and for the two ways a game is
+// lost. The window's view (board_view.h) adds the pressed look and the peek.
 #include <optional>
 
 #include "game/board.h"

@@ -63,7 +63,7 @@ void Form1::ReadSettings() {
   HintSetting = record.hints;
   TimeLimit = record.timeLimit;
   BoardStyle = record.boardStyle;
-  SoundOff = record.mute;
+  SoundOff = record.mute != 0;
   if (record.mineIsRate) {
     MineRate = record.mineValue;
     Label1.SetCaption("爆弾の出現率 1/" + std::to_string(MineRate));
@@ -77,6 +77,7 @@ void Form1::Start(int width, int height) {
   MassX = width;
   MassY = height;
   board_.Deal(MassX, MassY, MineRate, MineCount, services_.random);
+  view_.NewBoard(board_);
   ++boardsDealt_;
   window_.SetTitle("ゲームスタート");
   const int clientHeight = tobrek::ClientExtent(MassY);
@@ -90,27 +91,20 @@ void Form1::Start(int width, int height) {
     HintsLeft = HintSetting;
   }
 
-  for (int i = 1; i <= MassY; ++i)
-    for (int j = 1; j <= MassX; ++j) DrawTile(Tile::Covered, {i, j});
-  window_.Refresh();
+  Refresh();
 
-  if (SoundOff == 0) {
+  if (!SoundOff) {
     sound_.StartMusic();
     Timer1.SetEnabled(true);
   }
   if (TimeLimit > 0) StartCountdown();
 }
 
-void Form1::DrawTile(Tile tile, Cell cell) {
-  window_.Surface().CopyFrom(Picture1->Surface(), TileBox(tile), tobrek::CellOrigin(cell));
-}
+void Form1::Redraw() { picture_.Redraw(board_, view_, *Picture1, window_.Surface()); }
 
-void Form1::DrawLook(Cell cell, Ending ending) {
-  if (const std::optional<Tile> look = LookOf(board_, cell, ending)) DrawTile(*look, cell);
-}
-
-void Form1::BlendTile(Tile tile, Cell cell) {
-  window_.Surface().BlendFrom(Picture1->Surface(), TileBox(tile), tobrek::CellOrigin(cell), 128);
+void Form1::Refresh() {
+  Redraw();
+  window_.Refresh();
 }
 
 void Form1::Timer1Tick() { sound_.MusicLoopTick(); }

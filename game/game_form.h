@@ -13,7 +13,8 @@
 #include "common/program_identity.h"
 #include "common/window.h"
 #include "game/board.h"
-#include "game/cell_look.h"
+#include "game/board_picture.h"
+#include "game/board_view.h"
 #include "game/random_source.h"
 #include "game/sound/game_sound.h"
 #include "game/tile_sheet.h"
@@ -76,11 +77,6 @@ class Form1 {
   void Timer1Tick();
   void Timer2Tick();
 
-  int MassX = 0;
-  int MassY = 0;
-
-  const Board& CurrentBoard() const { return board_; }
-
  private:
   // Tests look at the private state through this.
   friend class Form1Probe;
@@ -88,18 +84,15 @@ class Form1 {
   // Start-up steps.
   void ReadSettings();
 
-  // Drawing.
-  void DrawTile(Tile tile, Cell cell);
-  void DrawLook(Cell cell, Ending ending = Ending::InPlay);
-  void BlendTile(Tile tile, Cell cell);
+  // Drawing: the handlers change the board and its view, then these draw
+  // every cell whose look changed; Refresh also shows the window.
+  void Redraw();
+  void Refresh();
 
   // Play.
-  void RevealCell(Cell cell);
-  void RestorePressedCell();
   void Win();
   void LoseOnMine(Cell cell);
   void TimeOut();
-  void ShowMinesAfterLoss(Ending ending);
   // The end both losses share: captions, timers, pending events, the sound.
   void FinishLoss();
 
@@ -114,6 +107,8 @@ class Form1 {
   GameServices services_;
   GameSound sound_;
   Board board_;
+  BoardView view_;
+  BoardPicture picture_;
 
   tobrek::Label& Label1;
   tobrek::Label& Label2;
@@ -122,6 +117,8 @@ class Form1 {
   tobrek::Timer& Timer2;
   std::unique_ptr<TileSheet> Picture1;
 
+  int MassX = 0;
+  int MassY = 0;
   int HintSetting = 0;
   int HintsLeft = 0;
   int TimeLimit = 0;
@@ -129,8 +126,10 @@ class Form1 {
   int MineRate = 0;
   int MineCount = 0;
   int BoardStyle = 0;
-  int SoundOff = 0;
-  int GameOver = 0;
+  bool SoundOff = false;
+  bool GameOver = false;
+  // The cell last drawn pressed; 0 for none. It outlasts releases and
+  // boards: only the press and the move change it.
   int PressedCol = 0;
   int PressedRow = 0;
 

@@ -29,7 +29,7 @@ void Form1::Timer2Tick() {
 }
 
 void Form1::TimeOut() {
-  ShowMinesAfterLoss(Ending::TimedOut);
+  view_.SetEnding(Ending::TimedOut);
   FinishLoss();
 }
 

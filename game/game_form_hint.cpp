@@ -21,10 +21,8 @@ void Form1::Command1Click() {
 
 void Form1::PeekAtMines() {
   window_.SetEnabled(false);
-  for (int i = 1; i <= MassY; ++i)
-    for (int j = 1; j <= MassX; ++j)
-      if (board_.MineGrid(i, j) == 1 && board_.CellState(i, j) != kUncovered) BlendTile(Tile::Mine, {i, j});
-  window_.Refresh();
+  view_.BeginPeek();
+  Refresh();
 
   const std::uint64_t board = boardsDealt_;
   for (int round = 0; round < kPeekRounds; ++round) {
@@ -34,12 +32,10 @@ void Form1::PeekAtMines() {
 
   // A game that ended during the pause (the time ran out) keeps what its
   // end showed, and a board dealt since is not this peek's to touch.
-  const bool sameGame = board == boardsDealt_ && GameOver == 0 && !closed_;
+  const bool sameGame = board == boardsDealt_ && !GameOver && !closed_;
   if (sameGame) {
-    for (int i = 1; i <= MassY; ++i)
-      for (int j = 1; j <= MassX; ++j)
-        if (board_.MineGrid(i, j) == 1) DrawLook({i, j});
-    window_.Refresh();
+    view_.EndPeek(board_);
+    Refresh();
   }
   window_.SetEnabled(true);
   if (board == boardsDealt_) Command1.SetVisible(false);

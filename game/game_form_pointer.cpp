@@ -4,60 +4,54 @@
 namespace game {
 
 void Form1::MouseDown(std::int16_t button, std::int16_t, float x, float y) {
-  if (GameOver == 1) return;
+  if (GameOver) return;
   if (button != kLeftButton && button != kRightButton) return;
   const std::optional<Cell> cell = tobrek::CellUnderPoint(x, y, MassX, MassY);
   if (!cell) return;
   if (button == kLeftButton) {
-    const int state = board_.CellState(*cell);
+    const CellStateValue state = board_.CellState(*cell);
     if (state == kUncovered || state == kFlagged) return;
-    DrawTile(Tile::Empty, *cell);
+    view_.ShowPressed(*cell);
     PressedCol = cell->column;
     PressedRow = cell->row;
   } else {
-    for (const Cell& changed : board_.CycleMark(*cell)) DrawLook(changed);
+    // The new mark shows, over a pressed look too.
+    for (const Cell& changed : board_.CycleMark(*cell)) view_.DropPressed(changed);
   }
-  window_.Refresh();
-}
-
-void Form1::RestorePressedCell() {
-  const Cell pressed{PressedRow, PressedCol};
-  if (!board_.Contains(pressed)) return;
-  const int state = board_.CellState(pressed);
-  if (state == kCovered || state == kQuestioned) DrawLook(pressed);
+  Refresh();
 }
 
 void Form1::MouseMove(std::int16_t button, std::int16_t, float x, float y) {
-  if (GameOver == 1 || button != kLeftButton) return;
-  const bool recorded = PressedCol > 0 && PressedRow > 0;
+  if (GameOver || button != kLeftButton) return;
+  const Cell recorded{PressedRow, PressedCol};
+  const bool hasRecord = PressedCol > 0 && PressedRow > 0;
+  // The recorded cell shows its own look again, and the record goes.
   auto clearRecord = [&] {
-    RestorePressedCell();
+    view_.DropPressed(recorded);
     PressedCol = 0;
     PressedRow = 0;
-    window_.Refresh();
+    Refresh();
   };
   const std::optional<Cell> cell = tobrek::CellUnderPoint(x, y, MassX, MassY);
   if (!cell) {
-    if (recorded) clearRecord();
+    if (hasRecord) clearRecord();
     return;
   }
-  const bool isRecorded = PressedRow == cell->row && PressedCol == cell->column;
+  const bool onRecorded = *cell == recorded;
   switch (board_.CellState(*cell)) {
     case kCovered:
     case kQuestioned:
-      if (recorded && !isRecorded) RestorePressedCell();
-      DrawTile(Tile::Empty, *cell);
+      if (hasRecord && !onRecorded) view_.DropPressed(recorded);
+      view_.ShowPressed(*cell);
       PressedCol = cell->column;
       PressedRow = cell->row;
-      window_.Refresh();
+      Refresh();
       break;
     case kUncovered:
-      if (recorded) clearRecord();
+      if (hasRecord) clearRecord();
       break;
     case kFlagged:
-      if (recorded && !isRecorded) clearRecord();
-      break;
-    default:
+      if (hasRecord && !onRecorded) clearRecord();
       break;
   }
 }
@@ -66,63 +60,56 @@ void Form1::MouseUp(std::int16_t button, std::int16_t, float x, float y) {
   // Side buttons and the like are no buttons of the game's: they neither
   // play nor deal the next board.
   if (button != kLeftButton && button != kRightButton && button != kMiddleButton) return;
-  if (GameOver == 1) {
+  if (GameOver) {
     Start(MassX, MassY);
-    GameOver = 0;
+    GameOver = false;
     return;
   }
   if (button != kLeftButton) return;
   const std::optional<Cell> cell = tobrek::CellUnderPoint(x, y, MassX, MassY);
   if (!cell) return;
-  const int state = board_.CellState(*cell);
+  const CellStateValue state = board_.CellState(*cell);
   if (state == kFlagged || state == kUncovered) return;
-  if (board_.MineGrid(cell->row, cell->column) == 1) {
+  if (board_.MineGrid(cell->row, cell->column)) {
     LoseOnMine(*cell);
     return;
   }
   const bool opensArea = board_.AdjacentCount(cell->row, cell->column) == 0;
-  RevealCell(*cell);
-  if (SoundOff == 0) {
+  // The cell itself, then (for a cell with no neighbouring mine) its area.
+  board_.RevealCell(*cell);
+  if (!SoundOff) {
     if (opensArea)
       sound_.PlayAreaReveal();
     else
       sound_.PlayNumberReveal();
   }
-  if (board_.SafeCellsLeft() == 0) Win();
-  window_.Refresh();
-}
-
-void Form1::RevealCell(Cell cell) {
-  // The cell itself, then (for a cell with no neighbouring mine) its area,
-  // each drawn as it now looks.
-  for (const Cell& uncovered : board_.RevealCell(cell)) DrawLook(uncovered);
+  if (!board_.SafeCellsLeft()) Win();
+  Refresh();
 }
 
 void Form1::Win() {
   window_.SetTitle("ゲームクリア");
-  GameOver = 1;
+  GameOver = true;
   Command1.SetVisible(false);
   Timer2.SetEnabled(false);
-  if (SoundOff == 0) {
+  if (!SoundOff) {
     Timer1.SetEnabled(false);
     sound_.PlayWinFanfare();
   }
 }
 
-void Form1::ShowMinesAfterLoss(Ending ending) {
-  for (int k = 1; k <= MassY; ++k)
-    for (int l = 1; l <= MassX; ++l) DrawLook({k, l}, ending);
-}
-
 void Form1::LoseOnMine(Cell cell) {
   board_.RevealCell(cell);
-  ShowMinesAfterLoss(Ending::LostOnMine);
+  view_.SetEnding(Ending::LostOnMine);
   FinishLoss();
 }
 
 void Form1::FinishLoss() {
+  // Drawn before the pending events run, so that a repaint among them
+  // shows the loss.
+  Redraw();
   window_.SetTitle("ゲームオーバー");
-  GameOver = 1;
+  GameOver = true;
   Command1.SetVisible(false);
   Timer2.SetEnabled(false);
   const std::uint64_t board = boardsDealt_;
@@ -134,11 +121,11 @@ void Form1::FinishLoss() {
   // A release that ran during the event processing may have dealt a new
   // board and started its music; that game keeps it. A closed window has
   // shut its sound down for good.
-  if (board == boardsDealt_ && !closed_ && SoundOff == 0) {
+  if (board == boardsDealt_ && !closed_ && !SoundOff) {
     Timer1.SetEnabled(false);
     sound_.PlayExplosion();
   }
-  window_.Refresh();
+  Refresh();
 }
 
 }  // namespace game

@@ -63,20 +63,10 @@ class Form1 {
   // fits the screen is measured again.
   void FrameMeasured();
 
-  // The settings as loaded; the bars never write back into them.
-  int LoadedWidth = 16;
-  int LoadedHeight = 16;
-  int LoadedHints = 0;
-  int LoadedTimeLimit = 0;
-  // N of the mine line; clamped by the rate and count layouts.
-  int MineValue = 5;
-  // 1 silver, 2 silver and blue, 3 green; kept up to date by the style options.
-  int BoardStyle = 1;
-
-  // The font the captions are drawn in at the moment.
-  const tobrek::TextFont& WindowFont() const { return windowFont_; }
-
  private:
+  // Tests look at the private state through this.
+  friend class Form1Probe;
+
   void ConnectHandlers();
   void LoadSettings();
   void ShowLoadedValue(tobrek::ScrollBar& bar, tobrek::TextBox& box, int maximum, int minimum, int value);
@@ -96,9 +86,19 @@ class Form1 {
 
   tobrek::Window& window_;
   SettingsServices services_;
+  // The font the captions are drawn in at the moment.
   tobrek::TextFont windowFont_;
 
- public:
+  // The settings as loaded; the bars never write back into them.
+  int LoadedWidth = 16;
+  int LoadedHeight = 16;
+  int LoadedHints = 0;
+  int LoadedTimeLimit = 0;
+  // N of the mine line; clamped by the rate and count layouts.
+  int MineValue = 5;
+  // 1 silver, 2 silver and blue, 3 green; kept up to date by the style options.
+  int BoardStyle = 1;
+
   // The controls, named as the window's designer named them.
   tobrek::TextBox& Text1;
   tobrek::ScrollBar& VScroll1;

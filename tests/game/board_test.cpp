@@ -27,7 +27,7 @@ TEST(BoardDeal, RateOneMinesEveryCell) {
   Board board;
   board.Deal(9, 7, 1, 0, random);
   EXPECT_EQ(CountMines(board), 63);
-  EXPECT_EQ(board.SafeCellsLeft(), 0);
+  EXPECT_FALSE(board.SafeCellsLeft());
 }
 
 TEST(BoardDeal, CountModeLaysExactlyThatMany) {
@@ -61,7 +61,7 @@ TEST(BoardDeal, RateDrawsRowByRowAndMinesOnlyOnOne) {
   ScriptedRandom draws = Draws({0.9, 0.1, 0.5, 0.0, 0.26, 0.2499});
   Board board;
   board.Deal(3, 2, 4, 0, draws);
-  const int expected[2][3] = {{0, 1, 0}, {1, 0, 1}};
+  const bool expected[2][3] = {{false, true, false}, {true, false, true}};
   for (int i = 1; i <= 2; ++i)
     for (int j = 1; j <= 3; ++j) EXPECT_EQ(board.MineGrid(i, j), expected[i - 1][j - 1]) << i << "," << j;
 }
@@ -73,8 +73,8 @@ TEST(BoardDeal, CountDrawsColumnThenRowAndDiscardsRepeats) {
                                 0.99, 0.5});  // column 4, row 2
   Board board;
   board.Deal(4, 3, 0, 2, draws);
-  EXPECT_EQ(board.MineGrid(1, 1), 1);
-  EXPECT_EQ(board.MineGrid(2, 4), 1);
+  EXPECT_TRUE(board.MineGrid(1, 1));
+  EXPECT_TRUE(board.MineGrid(2, 4));
   EXPECT_EQ(CountMines(board), 2);
   EXPECT_EQ(draws.DrawsTaken(), 6);
 }
@@ -98,7 +98,7 @@ TEST(BoardDeal, NeighbourCountsMatchABruteForceCount) {
     for (int i = 1; i <= height; ++i) {
       for (int j = 1; j <= width; ++j) {
         int expected = 0;
-        if (board.MineGrid(i, j) == 0) {
+        if (!board.MineGrid(i, j)) {
           for (int di = -1; di <= 1; ++di)
             for (int dj = -1; dj <= 1; ++dj)
               if ((di || dj) && i + di >= 1 && i + di <= height && j + dj >= 1 && j + dj <= width)
@@ -125,21 +125,21 @@ TEST(BoardDeal, ANewDealResetsEveryGrid) {
 // The cells a plain recursive depth-first walk uncovers from a cell with
 // no neighbouring mine, the cell itself first, for comparison.
 std::vector<Cell> RecursiveOpening(const Board& board, Cell from) {
-  Grid states(board.Height(), board.Width());
+  Grid<CellStateValue> states(board.Height(), board.Width());
   for (int i = 1; i <= board.Height(); ++i)
     for (int j = 1; j <= board.Width(); ++j) states(i, j) = board.CellState(i, j);
   std::vector<Cell> opened{from};
   states(from.row, from.column) = kUncovered;
-  std::function<void(int, int)> open = [&](int c, int r) {
+  std::function<void(int, int)> open = [&](int r, int c) {
     for (const auto& offset : kNeighbourOffsets) {
       const int nr = r + offset[0], nc = c + offset[1];
       if (!states.Contains(nr, nc) || states(nr, nc) == kUncovered) continue;
       states(nr, nc) = kUncovered;
       opened.push_back({nr, nc});
-      if (board.AdjacentCount(nr, nc) == 0) open(nc, nr);
+      if (board.AdjacentCount(nr, nc) == 0) open(nr, nc);
     }
   };
-  open(from.column, from.row);
+  open(from.row, from.column);
   return opened;
 }
 
@@ -165,7 +165,7 @@ TEST(BoardRevealCell, OpensTheSameCellsInTheSameOrderAsRecursion) {
         ASSERT_EQ(copy.RevealCell({i, j}), expected);
         for (const Cell& cell : expected) {
           ASSERT_EQ(copy.CellState(cell), kUncovered);
-          ASSERT_EQ(copy.MineGrid(cell.row, cell.column), 0) << "an opening never reaches a mine";
+          ASSERT_FALSE(copy.MineGrid(cell.row, cell.column)) << "an opening never reaches a mine";
         }
       }
     }
@@ -187,7 +187,7 @@ TEST(BoardCycleMark, FlagQuestionMarkAndBackButNotOnAnUncoveredCell) {
   ScriptedRandom none = Draws({});
   Board board;
   board.Deal(2, 1, 0, 0, none);
-  for (int state : {kFlagged, kQuestioned, kCovered, kFlagged}) {
+  for (CellStateValue state : {kFlagged, kQuestioned, kCovered, kFlagged}) {
     EXPECT_EQ(board.CycleMark({1, 1}), (std::vector<Cell>{{1, 1}}));
     EXPECT_EQ(board.CellState(1, 1), state);
   }
@@ -201,7 +201,7 @@ TEST(BoardRevealCell, TheLargestEmptyBoardOpensWholeFromOneCell) {
   Board board;
   board.Deal(117, 63, 0, 0, none);
   EXPECT_EQ(board.RevealCell({30, 60}).size(), std::size_t(117 * 63));
-  EXPECT_EQ(board.SafeCellsLeft(), 0);
+  EXPECT_FALSE(board.SafeCellsLeft());
 }
 
 TEST(BoardRules, MarkedSafeCellsDoNotKeepTheGameGoing) {
@@ -210,9 +210,9 @@ TEST(BoardRules, MarkedSafeCellsDoNotKeepTheGameGoing) {
   board.Deal(2, 2, 0, 1, draws);
   board.RevealCell({1, 2});
   Mark(board, {2, 1}, 1);
-  EXPECT_EQ(board.SafeCellsLeft(), 1);
+  EXPECT_TRUE(board.SafeCellsLeft());
   Mark(board, {2, 2}, 2);
-  EXPECT_EQ(board.SafeCellsLeft(), 0);
+  EXPECT_FALSE(board.SafeCellsLeft());
 }
 
 TEST(BoardRules, HintCandidatesAreUnopenedSafeCellsInRowOrder) {

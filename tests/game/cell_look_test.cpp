@@ -26,7 +26,7 @@ TEST_P(CellLook, FollowsTheStateAndTheEnding) {
   tobrek::testing::ScriptedRandom draws({0.0, 0.0});
   Board board;
   board.Deal(3, 1, 0, 1, draws);
-  ASSERT_EQ(board.MineGrid(1, 1), 1);
+  ASSERT_TRUE(board.MineGrid(1, 1));
   for (int i = 0; i < c.marks; ++i) board.CycleMark(c.cell);
   if (c.uncover) board.RevealCell(c.cell);
   EXPECT_EQ(LookOf(board, c.cell, c.ending), c.look) << c.what;

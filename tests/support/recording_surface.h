@@ -1,9 +1,10 @@
 #pragma once
 // A drawing surface that paints nothing: it keeps a record of what it was
 // asked to draw, one line per operation (for instance "copy 32,0 32x32 to
-// 64,96" or "text 16,16 横のマスの数 16px bold"), and a colour per pixel
-// only for the fills, so that a core's drawing can be checked without any
-// toolkit.
+// 64,96" or "text 16,16 横のマスの数 16px bold"), a colour per pixel only
+// for the fills, and what each block copied in shows, so that a core's
+// drawing can be checked without any toolkit.
+#include <map>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,7 @@ class RecordingSurface : public DrawingSurface {
     width_ = width;
     height_ = height;
     pixels_.assign(std::size_t(width) * height, background_);
+    blocks_.clear();
     Record("resize " + std::to_string(width) + "x" + std::to_string(height));
   }
   void FillRect(Box box, Rgb colour) override {
@@ -49,15 +51,24 @@ class RecordingSurface : public DrawingSurface {
            Box::At(at, font.pixelSize * int(text.size()), font.pixelSize + 2));
   }
   void CopyFrom(const DrawingSurface&, Box from, Point to) override {
+    blocks_[{to.x, to.y}] = Text(Point{from.left, from.top});
     Figure("copy " + Text(Point{from.left, from.top}) + " to " + Text(to), Box::At(to, from.Width(), from.Height()));
   }
   void BlendFrom(const DrawingSurface&, Box from, Point to, int alpha) override {
+    blocks_[{to.x, to.y}] += " + " + Text(Point{from.left, from.top}) + " at " + std::to_string(alpha);
     Figure("blend " + Text(Point{from.left, from.top}) + " to " + Text(to) + " at " + std::to_string(alpha),
            Box::At(to, from.Width(), from.Height()));
   }
 
   const std::vector<std::string>& Operations() const { return operations_; }
   void ClearOperations() { operations_.clear(); }
+  // What the block whose top-left corner is `at` shows: the source corner
+  // of the last copy there ("32,0"), then each blend over it since
+  // (" + 32,32 at 128"); empty where nothing was copied.
+  std::string BlockAt(Point at) const {
+    const auto it = blocks_.find({at.x, at.y});
+    return it == blocks_.end() ? std::string() : it->second;
+  }
 
  private:
   static std::string Text(Point p) { return std::to_string(p.x) + "," + std::to_string(p.y); }
@@ -73,6 +84,7 @@ class RecordingSurface : public DrawingSurface {
   Rgb background_;
   std::vector<Rgb> pixels_;
   std::vector<std::string> operations_;
+  std::map<std::pair<int, int>, std::string> blocks_;
 };
 
 }  // namespace tobrek::testing

@@ -9,42 +9,15 @@
 #include <QPushButton>
 #include <QTest>
 #include <deque>
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <optional>
-#include <string>
 #include <vector>
 
-#include "common/settings_codec.h"
-#include "common/settings_file.h"
 #include "game/qt/game_window.h"
-#include "support/fake_media_devices.h"
-#include "support/fake_wave_player.h"
-#include "support/scripted_random.h"
-#include "support/temporary_folder.h"
+#include "support/game_form_probe.h"
+#include "support/game_test_bed.h"
 
 namespace game {
-
-// Reaches the game's private state for the tests.
-class Form1Probe {
- public:
-  explicit Form1Probe(Form1& form) : f(form) {}
-  int GameOver() const { return f.GameOver; }
-  int HintsLeft() const { return f.HintsLeft; }
-  int TimeLeft() const { return f.TimeLeft; }
-  int PressedCol() const { return f.PressedCol; }
-  int PressedRow() const { return f.PressedRow; }
-  int MineRate() const { return f.MineRate; }
-  int MineCount() const { return f.MineCount; }
-  int SoundOff() const { return f.SoundOff; }
-  const TileSheet& Sheet() const { return *f.Picture1; }
-  const Board& CurrentBoard() const { return f.board_; }
-  const GameSound& Sound() const { return f.sound_; }
-
- private:
-  Form1& f;
-};
 
 // The window's controls as the user sees them, and the game's state.
 struct GameProbe : Form1Probe {
@@ -59,48 +32,15 @@ struct GameProbe : Form1Probe {
   GameWindow& w;
 };
 
-// The draws that make count mode lay mines exactly on `mines`.
-inline std::deque<double> DrawsLaying(int width, int height, const std::vector<Cell>& mines) {
-  std::deque<double> draws;
-  for (const Cell& mine : mines) {
-    draws.push_back((mine.column - 0.5) / width);
-    draws.push_back((mine.row - 0.5) / height);
-  }
-  return draws;
-}
-
-class GameWindowTest : public testing::Test {
+class GameWindowTest : public testing::Test, public GameTestBed {
  protected:
-  void SetUp() override {
-    // Past the queued draws a fixed value would make count mode search forever.
-    random.ContinueSeeded(12345);
-    std::filesystem::create_directories(folder_ / "system" / "Media");
-  }
   void TearDown() override { window.reset(); }
 
-  // Puts a Data.ini (or another name) holding this plain text in the
-  // game's folder, in the stored form, byte for byte.
-  void WriteRawSettings(const std::string& plain, const std::string& name = tobrek::kSettingsFileName) {
-    std::filesystem::remove(folder_ / tobrek::kSettingsFileName);
-    const auto bytes = tobrek::StoredTextToBytes(tobrek::EncodeSettingsText(plain));
-    std::ofstream(folder_ / name, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-  }
-
-  // Opens the game with these settings (none: no Data.ini), its first board
-  // dealt from `draws`.
+  // Opens the game with these settings (none: the Data.ini in place, if
+  // any), its first board dealt from `draws`.
   GameWindow& Open(std::optional<tobrek::SettingsRecord> settings, std::deque<double> draws = {}) {
     window.reset();
-    if (settings) {
-      EXPECT_EQ(tobrek::WriteSettingsFile(folder_.Path(), *settings), tobrek::SaveError::None);
-    }
-    for (double draw : draws) random.Push(draw);
-    window = std::make_unique<GameWindow>(GameServices{.media = media,
-                                                       .wavePlayer = wavePlayer,
-                                                       .random = random,
-                                                       .systemFolder = (folder_ / "system").string(),
-                                                       .settingsFolder = folder_.Path(),
-                                                       .identity = {.executable = folder_ / "Tobrek"},
-                                                       .boomSound = std::vector<std::uint8_t>(100, 0x80)});
+    window = std::make_unique<GameWindow>(Prepare(settings, draws));
     window->show();
     probe = std::make_unique<GameProbe>(*window);
     log.clear();
@@ -109,17 +49,11 @@ class GameWindowTest : public testing::Test {
 
   // A count-mode board of the given size with mines exactly where asked.
   GameWindow& OpenBoard(int width, int height, const std::vector<Cell>& mines, tobrek::SettingsRecord settings = {}) {
-    settings.width = width;
-    settings.height = height;
-    settings.mineIsRate = false;
-    settings.mineValue = static_cast<int>(mines.size());
-    return Open(settings, DrawsLaying(width, height, mines));
+    return Open(BoardOf(width, height, mines, settings), DrawsLaying(width, height, mines));
   }
 
   // Deals the next board (after a finished game) with mines exactly here.
-  void QueueNextBoard(const std::vector<Cell>& mines) {
-    for (double draw : DrawsLaying(window->Form().MassX, window->Form().MassY, mines)) random.Push(draw);
-  }
+  void QueueNextBoard(const std::vector<Cell>& mines) { QueueBoard(probe->MassX(), probe->MassY(), mines); }
 
   static QPoint CentreOf(int row, int column) { return {32 * column + 16, 32 * row + 16}; }
 
@@ -147,15 +81,8 @@ class GameWindowTest : public testing::Test {
 
   int State(int row, int column) const { return probe->CurrentBoard().CellState(row, column); }
 
-  std::vector<std::string> log;
-  tobrek::testing::FakeMediaDevices media{log};
-  tobrek::testing::FakeWavePlayer wavePlayer{log};
-  tobrek::testing::ScriptedRandom random;
   std::unique_ptr<GameWindow> window;
   std::unique_ptr<GameProbe> probe;
-
- private:
-  tobrek::testing::TemporaryFolder folder_{"tobrek-window"};
 };
 
 }  // namespace game

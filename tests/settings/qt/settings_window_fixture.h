@@ -23,6 +23,7 @@
 #include "settings/game_launcher.h"
 #include "settings/qt/message_sink.h"
 #include "settings/qt/settings_window.h"
+#include "support/settings_form_probe.h"
 #include "support/stored_bytes.h"
 #include "support/temporary_folder.h"
 

@@ -1,5 +1,6 @@
-// Loading the settings window: controls, captions, ranges and values, with
-// and without a stored Data.ini, and the two layouts of the mine value.
+// What only the settings window on Qt shows: its controls in place, their
+// fonts, the Tab key's order, the captions' pixels, the bars as Qt's bars
+// and the option groups as Qt's buttons.
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -15,10 +16,6 @@ namespace {
 using LoadTest = SettingsWindowTest;
 
 tobrek::SettingsRecord Defaults() { return {}; }
-
-QStringList Texts(const SettingsWindow& w) {
-  return {w.Text1->text(), w.Text2->text(), w.Text3->text(), w.Text4->text(), w.Text5->text()};
-}
 
 TEST_F(LoadTest, WindowHasItsCaptionSizeAndControlsInPlace) {
   SettingsWindow& w = Open();
@@ -85,10 +82,6 @@ TEST_F(LoadTest, FontsAreTheGothicFaceAtTheirSizes) {
     EXPECT_FALSE(button->autoDefault());
   }
   EXPECT_EQ(w.Frame2->font(), QApplication::font());
-  // After the rate layout the captions use the plain 12, here at 96 DPI
-  // the same 16 pixels as the scaled one.
-  EXPECT_TRUE(w.Form().WindowFont().bold);
-  EXPECT_EQ(w.Form().WindowFont().pixelSize, 16);
 }
 
 // A value box looks disabled, in the desktop's grey text unless that is
@@ -134,43 +127,10 @@ TEST_F(LoadTest, TabOrderRunsOverBarsOptionsBoxesAndButtonsAndStartsOnTheWidthBa
   EXPECT_EQ(w.focusWidget(), w.VScroll1);
 }
 
-TEST_F(LoadTest, NoFileGivesTheDefaults) {
+TEST_F(LoadTest, BarsStepByOneAndTheLargestBoardIsTheScreens) {
   SettingsWindow& w = Open();
-  EXPECT_EQ(w.Form().LoadedWidth, 16);
-  EXPECT_EQ(w.Form().LoadedHeight, 16);
-  EXPECT_EQ(w.Form().LoadedHints, 0);
-  EXPECT_EQ(w.Form().LoadedTimeLimit, 0);
-  EXPECT_EQ(w.Form().MineValue, 5);
-  EXPECT_EQ(w.Form().BoardStyle, 1);
-  EXPECT_EQ(Texts(w), (QStringList{"16", "16", "0", "0", "5"}));
-  EXPECT_EQ(w.VScroll1->value(), 16);
-  EXPECT_EQ(w.VScroll2->value(), 16);
-  EXPECT_EQ(w.VScroll3->value(), 0);
-  EXPECT_EQ(w.VScroll4->value(), 0);
-  EXPECT_EQ(w.VScroll5->value(), 5);
-  EXPECT_TRUE(w.Option1->isChecked());
-  EXPECT_FALSE(w.Option2->isChecked());
-  EXPECT_TRUE(w.Option3->isChecked());
-  EXPECT_FALSE(w.Option4->isChecked());
-  EXPECT_FALSE(w.Option5->isChecked());
-  EXPECT_TRUE(w.Check1->isChecked());
-  EXPECT_FALSE(w.Check2->isChecked());
-  EXPECT_EQ(w.Text5->geometry(), QRect(176, 96, 25, 33));
-  EXPECT_FALSE(std::filesystem::exists(DataIni()));
-}
-
-TEST_F(LoadTest, BarsHaveTheirRangesSteps) {
-  SettingsWindow& w = Open();
-  EXPECT_EQ(w.VScroll1->minimum(), 9);
   EXPECT_EQ(w.VScroll1->maximum(), ScreenCells(true));
-  EXPECT_EQ(w.VScroll2->minimum(), 9);
   EXPECT_EQ(w.VScroll2->maximum(), ScreenCells(false));
-  EXPECT_EQ(w.VScroll3->minimum(), -1);
-  EXPECT_EQ(w.VScroll3->maximum(), 10);
-  EXPECT_EQ(w.VScroll4->minimum(), 0);
-  EXPECT_EQ(w.VScroll4->maximum(), 999);
-  EXPECT_EQ(w.VScroll5->minimum(), 2);
-  EXPECT_EQ(w.VScroll5->maximum(), 8);
   for (QScrollBar* bar : {w.VScroll1, w.VScroll2, w.VScroll3, w.VScroll4, w.VScroll5}) {
     EXPECT_EQ(bar->orientation(), Qt::Vertical);
     EXPECT_EQ(bar->singleStep(), 1);
@@ -205,7 +165,7 @@ TEST_F(LoadTest, CaptionsSurviveRepainting) {
   EXPECT_GT(DarkPixels(shown, QRect(134, 99, 26, 23)), 20);
 }
 
-TEST_F(LoadTest, CountFromTheFile) {
+TEST_F(LoadTest, TheCountLayoutShowsItsCaptionAlone) {
   auto record = Defaults();
   record.mineIsRate = false;
   record.mineValue = 40;
@@ -213,150 +173,12 @@ TEST_F(LoadTest, CountFromTheFile) {
   SettingsWindow& w = Open();
   EXPECT_TRUE(w.Option2->isChecked());
   EXPECT_FALSE(w.Option1->isChecked());
-  EXPECT_EQ(w.Form().MineValue, 40);
   EXPECT_EQ(w.Text5->text(), "40");
   EXPECT_EQ(w.Text5->geometry(), QRect(152, 96, 49, 33));
-  EXPECT_EQ(w.VScroll5->minimum(), 10);
-  EXPECT_EQ(w.VScroll5->maximum(), 225);
   const QImage& image = w.Surface().Image();
   EXPECT_GT(DarkPixels(image, QRect(138, 80, 64, 16)), 30) << "爆弾の数";
   EXPECT_EQ(DarkPixels(image, QRect(208, 80, 36, 18)), 0) << "no rest of the rate caption";
   EXPECT_EQ(DarkPixels(image, QRect(134, 98, 18, 24)), 0) << "no １/";
-}
-
-TEST_F(LoadTest, CountAboveTheBoardIsLowered) {
-  auto record = Defaults();
-  record.mineIsRate = false;
-  record.mineValue = 500;
-  Store(record);
-  SettingsWindow& w = Open();
-  EXPECT_EQ(w.Form().MineValue, 225);
-  EXPECT_EQ(w.VScroll5->value(), 225);
-  EXPECT_EQ(w.Text5->text(), "225");
-}
-
-TEST_F(LoadTest, CountBelowTenIsRaised) {
-  auto record = Defaults();
-  record.mineIsRate = false;
-  record.mineValue = 3;
-  Store(record);
-  SettingsWindow& w = Open();
-  EXPECT_EQ(w.Form().MineValue, 10);
-  EXPECT_EQ(w.Text5->text(), "10");
-}
-
-TEST_F(LoadTest, RateAboveEightIsLowered) {
-  auto record = Defaults();
-  record.mineValue = 12;
-  Store(record);
-  SettingsWindow& w = Open();
-  EXPECT_TRUE(w.Option1->isChecked());
-  EXPECT_EQ(w.Form().MineValue, 8);
-  EXPECT_EQ(w.VScroll5->value(), 8);
-  EXPECT_EQ(w.Text5->text(), "8");
-}
-
-TEST_F(LoadTest, StylesTurnTheirOptionOn) {
-  for (int style : {2, 3}) {
-    auto record = Defaults();
-    record.boardStyle = style;
-    Store(record);
-    SettingsWindow& w = Open();
-    EXPECT_EQ(w.Form().BoardStyle, style);
-    EXPECT_FALSE(w.Option3->isChecked());
-    EXPECT_EQ(w.Option4->isChecked(), style == 2);
-    EXPECT_EQ(w.Option5->isChecked(), style == 3);
-  }
-}
-
-TEST_F(LoadTest, UnknownStyleTurnsNoOptionOn) {
-  auto record = Defaults();
-  record.boardStyle = 7;
-  Store(record);
-  SettingsWindow& w = Open();
-  EXPECT_EQ(w.Form().BoardStyle, 7);
-  EXPECT_FALSE(w.Option3->isChecked());
-  EXPECT_FALSE(w.Option4->isChecked());
-  EXPECT_FALSE(w.Option5->isChecked());
-}
-
-TEST_F(LoadTest, LaunchAndMuteFromTheFile) {
-  auto record = Defaults();
-  record.launch = 0;
-  record.mute = 1;
-  Store(record);
-  SettingsWindow& w = Open();
-  EXPECT_FALSE(w.Check1->isChecked());
-  EXPECT_TRUE(w.Check2->isChecked());
-}
-
-TEST_F(LoadTest, OtherValuesOfLaunchAndMuteKeepTheInitialStates) {
-  auto record = Defaults();
-  record.launch = 2;
-  record.mute = -1;
-  Store(record);
-  SettingsWindow& w = Open();
-  EXPECT_TRUE(w.Check1->isChecked());
-  EXPECT_FALSE(w.Check2->isChecked());
-}
-
-TEST_F(LoadTest, SmallestWidthIsShown) {
-  auto record = Defaults();
-  record.width = 9;
-  record.height = 9;
-  Store(record);
-  SettingsWindow& w = Open();
-  EXPECT_EQ(w.Text1->text(), "9");
-  EXPECT_EQ(w.Text2->text(), "9");
-  EXPECT_EQ(w.VScroll1->value(), 9);
-}
-
-TEST_F(LoadTest, SingleLookHintIsShown) {
-  auto record = Defaults();
-  record.hints = -1;
-  record.timeLimit = 120;
-  Store(record);
-  SettingsWindow& w = Open();
-  EXPECT_EQ(w.Text3->text(), "-1");
-  EXPECT_EQ(w.VScroll3->value(), -1);
-  EXPECT_EQ(w.Text4->text(), "120");
-}
-
-TEST_F(LoadTest, ValuesOutsideTheBarsAreShownClamped) {
-  auto record = Defaults();
-  record.width = 250;
-  record.height = 3;
-  record.hints = 20;
-  record.timeLimit = -5;
-  Store(record);
-  SettingsWindow& w = Open();
-  EXPECT_EQ(w.Form().LoadedWidth, 250);
-  EXPECT_EQ(w.Text1->text(), QString::number(ScreenCells(true)));
-  EXPECT_EQ(w.VScroll1->value(), ScreenCells(true));
-  EXPECT_EQ(w.Text2->text(), "9");
-  EXPECT_EQ(w.Text3->text(), "10");
-  EXPECT_EQ(w.VScroll3->value(), 10);
-  EXPECT_EQ(w.Text4->text(), "0");
-  EXPECT_EQ(w.VScroll4->value(), 0);
-  record.hints = -7;
-  record.timeLimit = 5000;
-  Store(record);
-  SettingsWindow& again = Open();
-  EXPECT_EQ(again.Text3->text(), "-1");
-  EXPECT_EQ(again.Text4->text(), "999");
-}
-
-TEST_F(LoadTest, DamagedFileCountsAsMissing) {
-  {
-    std::ofstream out(DataIni(), std::ios::binary);
-    out << "not a settings file";
-  }
-  SettingsWindow& w = Open();
-  EXPECT_EQ(Texts(w), (QStringList{"16", "16", "0", "0", "5"}));
-  EXPECT_TRUE(w.Option1->isChecked());
-  EXPECT_TRUE(w.Option3->isChecked());
-  EXPECT_TRUE(w.Check1->isChecked());
-  EXPECT_FALSE(w.Check2->isChecked());
 }
 
 TEST_F(LoadTest, ArrowsAndTroughStepByOneAndFillTheBox) {
@@ -373,9 +195,7 @@ TEST_F(LoadTest, ArrowsAndTroughStepByOneAndFillTheBox) {
   w.VScroll4->triggerAction(QAbstractSlider::SliderPageStepAdd);
   EXPECT_EQ(w.Text4->text(), "1");
   ClickDown(w.VScroll5, 5);
-  EXPECT_EQ(w.Text5->text(), "8");
-  EXPECT_EQ(w.Form().MineValue, 5) << "the bars never write the members";
-  EXPECT_EQ(w.Form().LoadedWidth, 16);
+  EXPECT_EQ(w.Text5->text(), "8") << "no higher than the maximum";
 }
 
 TEST_F(LoadTest, DraggedThumbChangesTheBoxOnlyWhenReleased) {
@@ -387,49 +207,30 @@ TEST_F(LoadTest, DraggedThumbChangesTheBoxOnlyWhenReleased) {
   EXPECT_EQ(w.Text2->text(), "12");
 }
 
-TEST_F(LoadTest, SwitchingTheMineFormCarriesTheClampedValue) {
+TEST_F(LoadTest, SwitchingTheMineFormRedrawsItsCaptions) {
   SettingsWindow& w = Open();
-  ClickDown(w.VScroll5);  // the user's 6 is not carried across
   QTest::mouseClick(w.Option2, Qt::LeftButton, {}, QPoint(6, w.Option2->height() / 2));
   ASSERT_TRUE(w.Option2->isChecked());
   EXPECT_FALSE(w.Option1->isChecked());
-  EXPECT_EQ(w.Form().MineValue, 10);
   EXPECT_EQ(w.Text5->text(), "10");
   EXPECT_EQ(w.Text5->geometry(), QRect(152, 96, 49, 33));
   EXPECT_EQ(DarkPixels(w.Surface().Image(), QRect(134, 98, 18, 24)), 0) << "１/ erased";
   QTest::mouseClick(w.Option1, Qt::LeftButton, {}, QPoint(6, w.Option1->height() / 2));
   ASSERT_TRUE(w.Option1->isChecked());
-  EXPECT_EQ(w.Form().MineValue, 8);
   EXPECT_EQ(w.Text5->text(), "8");
   EXPECT_EQ(w.Text5->geometry(), QRect(176, 96, 25, 33));
   EXPECT_GT(DarkPixels(w.Surface().Image(), QRect(134, 99, 26, 23)), 20) << "１/ back";
   EXPECT_GT(DarkPixels(w.Surface().Image(), QRect(204, 80, 30, 16)), 10) << "the rate caption's end";
 }
 
-TEST_F(LoadTest, CountMaximumComesFromTheLoadedSize) {
-  auto record = Defaults();
-  record.width = 12;
-  record.height = 10;
-  Store(record);
-  SettingsWindow& w = Open();
-  ClickDown(w.VScroll1, 3);
-  ClickDown(w.VScroll2, 2);
-  ASSERT_EQ(w.Text1->text(), "15");
-  ASSERT_EQ(w.Text2->text(), "12");
-  QTest::mouseClick(w.Option2, Qt::LeftButton, {}, QPoint(6, w.Option2->height() / 2));
-  EXPECT_EQ(w.VScroll5->maximum(), 11 * 9);
-  EXPECT_EQ(w.Form().LoadedWidth, 12);
-  EXPECT_EQ(w.Form().LoadedHeight, 10);
-}
-
-TEST_F(LoadTest, StyleOptionsSetTheStyle) {
+TEST_F(LoadTest, TheStyleOptionsAreAGroupOfTheirOwn) {
   SettingsWindow& w = Open();
   QTest::mouseClick(w.Option5, Qt::LeftButton, {}, QPoint(6, w.Option5->height() / 2));
-  EXPECT_EQ(w.Form().BoardStyle, 3);
+  EXPECT_EQ(Form1Probe(w.Form()).BoardStyle(), 3);
   EXPECT_FALSE(w.Option3->isChecked());
   QTest::mouseClick(w.Option4, Qt::LeftButton, {}, QPoint(6, w.Option4->height() / 2));
-  EXPECT_EQ(w.Form().BoardStyle, 2);
-  EXPECT_TRUE(w.Option1->isChecked()) << "the mine option is a group of its own";
+  EXPECT_EQ(Form1Probe(w.Form()).BoardStyle(), 2);
+  EXPECT_TRUE(w.Option1->isChecked()) << "the mine options are a group of their own";
 }
 
 TEST_F(LoadTest, LoadKeepsALauncherOnTheDesktop) {

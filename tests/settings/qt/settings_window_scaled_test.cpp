@@ -62,7 +62,7 @@ TEST_F(ScaledSettingsTest, CaptionsAreDrawnAtTheScreensScale) {
   EXPECT_EQ(w.Text1->mapTo(&w, QPoint(0, 0)), QPoint(40, 32)) << "controls stand in logical pixels";
   // The rate layout's plain 12 points at the logical 96 DPI of a 150 %
   // screen: the same 16 pixels as the scaled size.
-  EXPECT_EQ(w.Form().WindowFont().pixelSize, 16);
+  EXPECT_EQ(Form1Probe(w.Form()).WindowFont().pixelSize, 16);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "common/win32/wide_text.h"
 #include "support/fake_media_devices.h"
 #include "support/fake_wave_player.h"
+#include "support/game_form_probe.h"
 #include "support/scripted_random.h"
 #include "support/temporary_folder.h"
 
@@ -82,7 +83,7 @@ class GameWindowTest : public ::testing::Test {
       if (!done()) Sleep(10);
     }
   }
-  int State(int row, int column) const { return window->Form().CurrentBoard().CellState(row, column); }
+  int State(int row, int column) const { return Form1Probe(window->Form()).CurrentBoard().CellState(row, column); }
 
   // The cell as the client area shows it, against the same tile on a sheet
   // painted anew in the same colours.

@@ -13,6 +13,8 @@
 #include "common/system_colours.h"
 #include "common/win32/message_loop.h"
 #include "support/keyboard_walks.h"
+#include "support/recording_launcher.h"
+#include "support/settings_form_probe.h"
 #include "support/stored_bytes.h"
 #include "support/temporary_folder.h"
 
@@ -25,15 +27,6 @@ using tobrek::testing::ReadBytesFrom;
 using tobrek::testing::StoredBytes;
 
 constexpr char kDefaultRecord[] = "16\r\n16\r\n0\r\n0\r\n1/5\r\n1\r\n1\r\n0";
-
-class RecordingLauncher : public GameLauncher {
- public:
-  bool Start(const std::filesystem::path& program) override {
-    started.push_back(program);
-    return true;
-  }
-  std::vector<std::filesystem::path> started;
-};
 
 class RecordingMessages : public MessageSink {
  public:
@@ -189,7 +182,7 @@ TEST_F(Win32SettingsWindowTest, ArrowKeysTurnOnTheNextOptionOfTheGroup) {
   EXPECT_EQ(GetFocus(), w.Option4.Handle());
   EXPECT_TRUE(w.Option4.IsOn());
   EXPECT_FALSE(w.Option3.IsOn());
-  EXPECT_EQ(w.Form().BoardStyle, 2);
+  EXPECT_EQ(Form1Probe(w.Form()).BoardStyle(), 2);
   // Back into the group with Tab: to the option that is on.
   Type(VK_TAB);
   for (int i = 0; i < 10; ++i) Type(VK_TAB);
@@ -210,7 +203,7 @@ TEST_F(Win32SettingsWindowTest, BarsKeysAndOptionsChangeWhatTheBoxesShow) {
   EXPECT_EQ(box.left, 152) << "the wide count position";
   EXPECT_EQ(box.right - box.left, 49);
   SendMessageW(w.Option5.Handle(), BM_CLICK, 0, 0);
-  EXPECT_EQ(w.Form().BoardStyle, 3);
+  EXPECT_EQ(Form1Probe(w.Form()).BoardStyle(), 3);
 }
 
 TEST_F(Win32SettingsWindowTest, OkStoresTheDefaultsAndStartsTheGameBesideIt) {

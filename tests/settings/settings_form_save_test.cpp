@@ -1,18 +1,11 @@
-// The settings program's Form1 against a window that records what it is
-// asked: what is drawn where, and the bars' ranges as the frame becomes known.
-#include "settings/settings_form.h"
-
-#include <gtest/gtest.h>
-
-#include <algorithm>
+// OK stores what the window shows and may start the game; Cancel ends the
+// program without touching anything; a save or a start that fails is told.
+#include <fstream>
 #include <functional>
-#include <optional>
 
 #include "common/settings_codec.h"
-#include "common/settings_file.h"
-#include "common/settings_location.h"
-#include "support/recording_window.h"
-#include "support/temporary_folder.h"
+#include "settings_form_fixture.h"
+#include "support/case_name.h"
 #ifndef _WIN32
 #include "support/file_modes.h"
 #include "support/test_user.h"
@@ -22,112 +15,123 @@ namespace settings {
 namespace {
 
 using namespace tobrek::testing;
+using tobrek::SettingsRecord;
 
-class NoLauncher : public GameLauncher {
- public:
-  bool Start(const std::filesystem::path&) override { return false; }
+constexpr char kDefaultRecord[] = "16\r\n16\r\n0\r\n0\r\n1/5\r\n1\r\n1\r\n0";
+
+struct SaveCase {
+  const char* what;
+  std::optional<SettingsRecord> stored;
+  std::function<void(SettingsFormTest&)> choices;  // what the user does before OK
+  const char* written;                             // the plain record in Data.ini
+  bool launched;
 };
 
-class SettingsFormTest : public testing::Test {
- protected:
-  Form1& Open() {
-    check1.checked = true;  // as the window is made: launch checked
-    form = std::make_unique<Form1>(
-        SettingsWindowParts{.window = window,
-                            .text1 = text[0],
-                            .vscroll1 = bar[0],
-                            .text2 = text[1],
-                            .vscroll2 = bar[1],
-                            .text3 = text[2],
-                            .vscroll3 = bar[2],
-                            .text4 = text[3],
-                            .vscroll4 = bar[3],
-                            .text5 = text[4],
-                            .vscroll5 = bar[4],
-                            .option1 = option1,
-                            .option2 = option2,
-                            .option3 = option3,
-                            .option4 = option4,
-                            .option5 = option5,
-                            .check1 = check1,
-                            .check2 = check2,
-                            .command1 = command1,
-                            .command2 = command2},
-        SettingsServices{.settings = place.value_or(tobrek::SettingsPlace{folder.Path(), folder.Path()}),
-                         .gameProgram = folder / "Tobrek",
-                         .identity = {},
-                         .launcher = launcher});
-    form->Load();
-    return *form;
-  }
+class Saving : public SettingsFormTest, public testing::WithParamInterface<SaveCase> {};
 
-  bool Drew(const std::string& operation) const {
-    const auto& done = window.Surface().Operations();
-    return std::find(done.begin(), done.end(), operation) != done.end();
-  }
-
-  TemporaryFolder folder{"tobrek-settings-form"};
-  std::optional<tobrek::SettingsPlace> place;  // where Data.ini is kept; else in `folder`
-  RecordingWindow window{Form1::kClientWidth, Form1::kClientHeight, {240, 240, 240}};
-  FakeTextBox text[5];
-  FakeScrollBar bar[5];
-  std::vector<FakeOptionButton*> mineGroup, styleGroup;
-  FakeOptionButton option1{mineGroup}, option2{mineGroup};
-  FakeOptionButton option3{styleGroup}, option4{styleGroup}, option5{styleGroup};
-  FakeCheckBox check1, check2;
-  FakePushButton command1, command2;
-  NoLauncher launcher;
-  std::unique_ptr<Form1> form;
-};
-
-TEST_F(SettingsFormTest, CaptionsAreDrawnAtTheirPlacesInTheWindowFont) {
+TEST_P(Saving, StoresWhatTheWindowShows) {
+  const SaveCase& c = GetParam();
+  if (c.stored) Store(*c.stored);
   Open();
-  for (const char* caption :
-       {"text 16,16 横のマスの数 16px bold", "text 16,80 縦のマスの数 16px bold", "text 40,144 ヒント 16px bold",
-        "text 138,16 制限時間(秒) 16px bold", "text 138,80 爆弾の出現率 16px bold", "text 132,99 １/ 24px bold"}) {
-    EXPECT_TRUE(Drew(caption)) << caption;
-  }
+  if (c.choices) c.choices(*this);
+  command1.Click();
+  EXPECT_EQ(FileBytes(), tobrek::testing::StoredBytes(c.written));
+  EXPECT_EQ(launcher.started, c.launched ? std::vector{folder / "Tobrek"} : std::vector<std::filesystem::path>{});
+  EXPECT_TRUE(window.closed);
+  EXPECT_TRUE(window.messages.empty());
 }
 
-// A screen reader names each bar and box after the caption beside them;
-// the mine value's follows the layout.
-TEST_F(SettingsFormTest, BarsAndBoxesAreNamedByTheirCaptions) {
+INSTANTIATE_TEST_SUITE_P(
+    Choices, Saving,
+    testing::Values(
+        SaveCase{"the defaults unchanged, and the game starts", std::nullopt, {}, kDefaultRecord, true},
+        SaveCase{"launch unchecked starts nothing", std::nullopt, [](auto& t) { t.check1.checked = false; },
+                 "16\r\n16\r\n0\r\n0\r\n1/5\r\n1\r\n0\r\n0", false},
+        SaveCase{"mute", std::nullopt, [](auto& t) { t.check2.checked = true; },
+                 "16\r\n16\r\n0\r\n0\r\n1/5\r\n1\r\n1\r\n1", true},
+        SaveCase{"a count goes without the prefix",
+                 SettingsRecord{.mineIsRate = false, .mineValue = 40, .launch = 0},
+                 {},
+                 "16\r\n16\r\n0\r\n0\r\n40\r\n1\r\n0\r\n0",
+                 false},
+        SaveCase{"a rate moved to three", std::nullopt, [](auto& t) { t.bar[4].SetValue(3); },
+                 "16\r\n16\r\n0\r\n0\r\n1/3\r\n1\r\n1\r\n0", true},
+        SaveCase{"one peek is written as minus one", std::nullopt, [](auto& t) { t.bar[2].SetValue(-1); },
+                 "16\r\n16\r\n-1\r\n0\r\n1/5\r\n1\r\n1\r\n0", true},
+        SaveCase{"the bars as moved, not the values loaded", std::nullopt,
+                 [](auto& t) {
+                   t.bar[0].SetValue(20);
+                   t.bar[1].SetValue(13);
+                   t.bar[3].SetValue(1);
+                 },
+                 "20\r\n13\r\n0\r\n1\r\n1/5\r\n1\r\n1\r\n0", true},
+        SaveCase{"the other mine form and another style", std::nullopt,
+                 [](auto& t) {
+                   t.option2.TurnOn();
+                   t.bar[4].SetValue(12);
+                   t.option5.TurnOn();
+                 },
+                 "16\r\n16\r\n0\r\n0\r\n12\r\n3\r\n1\r\n0", true},
+        SaveCase{"an unknown style is written back",
+                 SettingsRecord{.boardStyle = 7},
+                 {},
+                 "16\r\n16\r\n0\r\n0\r\n1/5\r\n7\r\n1\r\n0",
+                 true},
+        SaveCase{"unless a style is picked", SettingsRecord{.boardStyle = 7}, [](auto& t) { t.option4.TurnOn(); },
+                 "16\r\n16\r\n0\r\n0\r\n1/5\r\n2\r\n1\r\n0", true},
+        SaveCase{"a shorter record leaves no old bytes",
+                 SettingsRecord{
+                     .width = 20, .height = 15, .hints = 10, .timeLimit = 999, .mineIsRate = false, .mineValue = 200},
+                 [](auto& t) {
+                   t.option1.TurnOn();
+                   t.bar[3].SetValue(0);
+                   t.bar[2].SetValue(0);
+                 },
+                 "20\r\n15\r\n0\r\n0\r\n1/8\r\n1\r\n1\r\n0", true}),
+    tobrek::testing::CaseName<SaveCase>);
+
+TEST_F(SettingsFormTest, CancelLeavesAMissingFileMissing) {
   Open();
-  const char* names[] = {"横のマスの数", "縦のマスの数", "ヒント", "制限時間(秒)", "爆弾の出現率"};
-  for (int i = 0; i < 5; ++i) {
-    EXPECT_EQ(bar[i].accessibleName, names[i]) << i;
-    EXPECT_EQ(text[i].accessibleName, names[i]) << i;
-  }
+  bar[0].SetValue(18);
+  command2.Click();
+  EXPECT_TRUE(window.closed);
+  EXPECT_FALSE(std::filesystem::exists(DataIni()));
+  EXPECT_TRUE(launcher.started.empty());
+}
+
+TEST_F(SettingsFormTest, CancelLeavesAnExistingFileAsItWas) {
+  Store(SettingsRecord{.width = 10});
+  const auto before = FileBytes();
+  Open();
+  bar[0].SetValue(12);
   option2.TurnOn();
-  EXPECT_EQ(bar[4].accessibleName, "爆弾の数");
-  EXPECT_EQ(text[4].accessibleName, "爆弾の数");
-  option1.TurnOn();
-  EXPECT_EQ(text[4].accessibleName, "爆弾の出現率");
+  command2.Click();
+  EXPECT_TRUE(window.closed);
+  EXPECT_EQ(FileBytes(), before);
+  EXPECT_TRUE(launcher.started.empty());
 }
 
-TEST_F(SettingsFormTest, TheFrameOnceKnownLowersTheLargestBoardAndMovesTheValueIntoRange) {
-  tobrek::SettingsRecord stored;
-  stored.width = 58;  // (1920 - 64) / 32: fits only while the frame counts as nothing
-  stored.height = 31;
-  ASSERT_EQ(tobrek::WriteSettingsFile(folder.Path(), stored), tobrek::SaveError::None);
-  Open();
-  ASSERT_EQ(bar[0].Maximum(), 58);
-  ASSERT_EQ(text[0].text, "58");
-
-  window.frameWidth = 2;    // a border each side
-  window.frameHeight = 30;  // a title bar and borders
-  form->FrameMeasured();
-  EXPECT_EQ(bar[0].Maximum(), 57) << "(1920 - 2 - 64) / 32";
-  EXPECT_EQ(text[0].text, "57") << "the value moved into range, and the box shows it";
-  EXPECT_EQ(bar[1].Maximum(), 30) << "(1080 - 30 - 64) / 32";
-  EXPECT_EQ(text[1].text, "30");
-  EXPECT_EQ(form->LoadedWidth, 58) << "the loaded value stays what was loaded";
-}
-
-TEST_F(SettingsFormTest, AGameThatWillNotStartIsReportedAfterTheSave) {
+TEST_F(SettingsFormTest, AFolderThatCannotHoldTheFileIsToldAndTheWindowStaysOpen) {
+  // A folder below a regular file cannot be written, not even by root.
+  { std::ofstream(folder / "plain-file") << "x"; }
+  const std::filesystem::path below = folder / "plain-file" / "program";
+  place = tobrek::SettingsPlace{below, below};
   Open();
   command1.Click();
-  EXPECT_TRUE(tobrek::SettingsFilePresent(folder.Path()));
+  ASSERT_EQ(window.messages.size(), 1u);
+  EXPECT_EQ(window.messages[0].rfind("設定を保存できませんでした（", 0), 0u) << window.messages[0];
+  EXPECT_FALSE(window.closed);
+  EXPECT_TRUE(launcher.started.empty());
+  EXPECT_EQ(tobrek::testing::ReadBytesFrom(folder / "plain-file"), std::vector<std::uint8_t>{'x'});
+  command2.Click();
+  EXPECT_TRUE(window.closed) << "the user can still give up";
+}
+
+TEST_F(SettingsFormTest, AGameThatWillNotStartIsToldAfterTheSave) {
+  launcher.succeeds = false;
+  Open();
+  command1.Click();
+  EXPECT_EQ(FileBytes(), tobrek::testing::StoredBytes(kDefaultRecord));
   EXPECT_EQ(window.messages, std::vector<std::string>{"設定は保存しましたが、ゲームを起動できませんでした。"});
   EXPECT_TRUE(window.closed);
 }
