@@ -15,7 +15,7 @@ ExternalProject_Add(tobrek_host_tools
   SOURCE_DIR ${CMAKE_SOURCE_DIR}/resources/host_tools
   BINARY_DIR ${TOBREK_HOST_TOOLS}
   # The host's own compiler: no toolchain file is passed on.
-  CMAKE_ARGS -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=c++
+  CMAKE_ARGS -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=c++ -DTOBREK_WERROR=${TOBREK_WERROR}
   BUILD_COMMAND ${CMAKE_COMMAND} --build <BINARY_DIR> --parallel 4 --target tobrek_media_generator tobrek_icon_painter
   INSTALL_COMMAND ""
   BUILD_ALWAYS ON
