@@ -74,7 +74,9 @@ include(cmake/TobrekWebSite.cmake)
 # held against the Linux build's, whose build folder
 # TOBREK_LINUX_BUILD_DIR names (build/ beside the sources by default).
 enable_testing()
-file(GLOB web_tests CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/web/*_test.mjs)
+set(web_tests
+  game_test.mjs offline_test.mjs settings_test.mjs sound_test.mjs)
+list(TRANSFORM web_tests PREPEND ${CMAKE_SOURCE_DIR}/tests/web/)
 foreach(test ${web_tests})
   get_filename_component(stem ${test} NAME_WE)
   add_test(NAME web.${stem} COMMAND ${TOBREK_NODE} --test ${test} WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}/tests/web)
