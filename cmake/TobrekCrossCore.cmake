@@ -19,11 +19,9 @@ function(tobrek_cross_core)
   add_library(tobrek_game_sound STATIC ${CMAKE_SOURCE_DIR}/game/sound/game_sound.cpp)
   target_link_libraries(tobrek_game_sound PUBLIC tobrek_common)
 
-  file(GLOB game_core_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/game/*.cpp)
-  add_library(tobrek_game_core STATIC ${game_core_sources})
+  add_library(tobrek_game_core STATIC ${TOBREK_GAME_CORE_SOURCES})
   target_link_libraries(tobrek_game_core PUBLIC tobrek_game_sound tobrek_common)
 
-  file(GLOB settings_core_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/settings/*.cpp)
-  add_library(tobrek_settings_core STATIC ${settings_core_sources})
+  add_library(tobrek_settings_core STATIC ${TOBREK_SETTINGS_CORE_SOURCES})
   target_link_libraries(tobrek_settings_core PUBLIC tobrek_common)
 endfunction()

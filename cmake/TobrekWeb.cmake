@@ -15,7 +15,7 @@ ExternalProject_Add(tobrek_host_tools
   SOURCE_DIR ${CMAKE_SOURCE_DIR}/resources/host_tools
   BINARY_DIR ${TOBREK_HOST_TOOLS}
   # The host's own compiler: no toolchain file is passed on.
-  CMAKE_ARGS -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=c++
+  CMAKE_ARGS -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=c++ -DTOBREK_WERROR=${TOBREK_WERROR}
   BUILD_COMMAND ${CMAKE_COMMAND} --build <BINARY_DIR> --parallel 4 --target tobrek_media_generator tobrek_icon_painter
   INSTALL_COMMAND ""
   BUILD_ALWAYS ON
@@ -74,7 +74,9 @@ include(cmake/TobrekWebSite.cmake)
 # held against the Linux build's, whose build folder
 # TOBREK_LINUX_BUILD_DIR names (build/ beside the sources by default).
 enable_testing()
-file(GLOB web_tests CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/web/*_test.mjs)
+set(web_tests
+  game_test.mjs offline_test.mjs settings_test.mjs sound_test.mjs)
+list(TRANSFORM web_tests PREPEND ${CMAKE_SOURCE_DIR}/tests/web/)
 foreach(test ${web_tests})
   get_filename_component(stem ${test} NAME_WE)
   add_test(NAME web.${stem} COMMAND ${TOBREK_NODE} --test ${test} WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}/tests/web)

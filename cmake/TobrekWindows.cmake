@@ -85,18 +85,20 @@ endfunction()
 foreach(test scaled_surface settings_codec settings_record)
   tobrek_windows_test(tests/common/${test}_test.cpp unit tobrek_common)
 endforeach()
-file(GLOB game_tests CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/game/*_test.cpp)
-foreach(source ${game_tests})
+foreach(source ${TOBREK_GAME_CORE_TESTS})
   tobrek_windows_test(${source} unit tobrek_game_core)
 endforeach()
 tobrek_windows_test(tests/game/sound/game_sound_test.cpp unit tobrek_game_sound)
-file(GLOB settings_tests CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/settings/*_test.cpp)
-foreach(source ${settings_tests})
+foreach(source ${TOBREK_SETTINGS_CORE_TESTS})
   tobrek_windows_test(${source} unit tobrek_settings_core)
 endforeach()
 
 # The Windows layer's own tests.
-file(GLOB win32_tests CONFIGURE_DEPENDS ${TOBREK_WINE_SUPPORT}/*_test.cpp)
+set(win32_tests
+  code_page_test.cpp desktop_shortcut_test.cpp gdi_shapes_test.cpp gdi_surface_expectations_test.cpp
+  gdi_surface_test.cpp seconds_since_midnight_test.cpp settings_file_test.cpp surface_window_test.cpp
+  wide_text_test.cpp win32_controls_test.cpp)
+list(TRANSFORM win32_tests PREPEND ${TOBREK_WINE_SUPPORT}/)
 foreach(source ${win32_tests})
   tobrek_windows_test(${source} unit tobrek_win32 tobrek_game_core)
 endforeach()
@@ -104,7 +106,10 @@ endforeach()
 set_tests_properties(unit.win32_seconds_since_midnight_test PROPERTIES ENVIRONMENT TZ=JST-9)
 
 # End-to-end tests drive the real programs under Wine in the X server of DISPLAY.
-file(GLOB win32_e2e_tests CONFIGURE_DEPENDS ${TOBREK_WINE_SUPPORT}/*_test.sh)
+set(win32_e2e_tests
+  game_window_test.sh package_test.sh screen_scale_test.sh settings_look_test.sh settings_program_test.sh
+  window_probe_test.sh)
+list(TRANSFORM win32_e2e_tests PREPEND ${TOBREK_WINE_SUPPORT}/)
 foreach(script ${win32_e2e_tests})
   get_filename_component(stem ${script} NAME_WE)
   add_test(NAME e2e.${stem} COMMAND bash ${script})

@@ -6,7 +6,7 @@
 
 namespace settings {
 
-Form1::Form1(SettingsWindowParts parts, SettingsServices services)
+Form1::Form1(const SettingsWindowParts& parts, SettingsServices services)
     : window_(parts.window),
       services_(std::move(services)),
       Text1(parts.text1),

@@ -48,7 +48,7 @@ SurfaceWindow::SurfaceWindow(int clientWidth, int clientHeight, Rgb background, 
   setPalette(palette);
   // The surface paints every pixel; Qt need not clear first.
   setAttribute(Qt::WA_OpaquePaintEvent);
-  SetClientSize(clientWidth, clientHeight);
+  SurfaceWindow::SetClientSize(clientWidth, clientHeight);
 }
 
 std::unique_ptr<DrawingSurface> SurfaceWindow::NewPicture(int width, int height, Rgb background) {
