@@ -45,6 +45,23 @@ std::vector<Point> Differences(const DrawingSurface& gdi, const SpanPicture& spa
   return differ;
 }
 
+// Whether GDI painted row `y` beyond the sides of `box`.
+bool SmearedRow(const DrawingSurface& gdi, Box box, int y) {
+  for (int x = 0; x < kSize; ++x)
+    if ((x < box.left || x >= box.right) && gdi.Pixel(x, y) != kPaper) return true;
+  return false;
+}
+
+// The pixels of the spans' picture outside `box`.
+std::vector<Point> Outside(const SpanPicture& spans, Box box) {
+  std::vector<Point> outside;
+  for (int y = 0; y < kSize; ++y)
+    for (int x = 0; x < kSize; ++x)
+      if (spans.At(x, y) != kPaper && (x < box.left || x >= box.right || y < box.top || y >= box.bottom))
+        outside.push_back({x, y});
+  return outside;
+}
+
 std::string Describe(const std::vector<Point>& points) {
   std::string text;
   for (const Point& p : points) text += "(" + std::to_string(p.x) + "," + std::to_string(p.y) + ") ";
@@ -69,9 +86,8 @@ TEST(GdiShapesTest, EllipsesOfEverySizeAreGdisOwn) {
   for (int width = 2; width <= 40; ++width)
     for (int height = 2; height <= 40; ++height) {
       // Wine's GDI leaves gaps in ellipses thinner than five pixels and
-      // longer than 24, and now and then smears a whole row across the
-      // picture for one five pixels thin: no measure of anything.
-      if (std::min(width, height) <= 5 && std::max(width, height) > 24) continue;
+      // longer than 24: no measure of anything.
+      if (std::min(width, height) < 5 && std::max(width, height) > 24) continue;
       const Box box = Box::At({7, 5}, width, height);
       win32::GdiSurface gdi(kSize, kSize, kPaper);
       gdi.Ellipse(box, kBrush, kPen);
@@ -79,7 +95,13 @@ TEST(GdiShapesTest, EllipsesOfEverySizeAreGdisOwn) {
       const Figure figure = EllipseFigure(box, kClip);
       spans.Paint(figure.inside, kBrush);
       spans.Paint(figure.pen, kPen);
-      const std::vector<Point> differ = Differences(gdi, spans);
+      // An ellipse stays inside its box. Wine's thin ones now and then
+      // smear a row of the box across the whole picture, differently from
+      // one run to the next: such a row is no measure of anything.
+      EXPECT_TRUE(Outside(spans, box).empty()) << width << " x " << height << ": " << Describe(Outside(spans, box));
+      std::vector<Point> differ;
+      for (const Point& p : Differences(gdi, spans))
+        if (!SmearedRow(gdi, box, p.y)) differ.push_back(p);
       EXPECT_TRUE(differ.empty()) << width << " x " << height << ": " << Describe(differ);
     }
 }
