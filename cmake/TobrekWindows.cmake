@@ -23,35 +23,14 @@ set(TOBREK_WINE_ROOT ${CMAKE_BINARY_DIR}/wine)
 set(TOBREK_WINE_SUPPORT ${CMAKE_SOURCE_DIR}/tests/win32)
 set(CMAKE_CROSSCOMPILING_EMULATOR ${TOBREK_WINE_SUPPORT}/wine_run.sh ${TOBREK_WINE_ROOT})
 
-# ---- The core: the same standard C++ as on Linux, with the Windows
-# implementations of its few system services (Data.ini's file calls, the
-# directory lookup, the desktop shortcut, the executable's path). The
-# freedesktop launcher files have no place here.
-set(common_core_sources
-  board_geometry.cpp drawing_surface.cpp gdi_shapes.cpp text_font.cpp settings_codec.cpp settings_file.cpp settings_in_place.cpp
-  settings_location.cpp settings_record.cpp settings_save_plan.cpp system_colours.cpp temporary_names.cpp)
-list(TRANSFORM common_core_sources PREPEND ${CMAKE_SOURCE_DIR}/common/)
-# Drawing in logical pixels at any screen scale.
-list(APPEND common_core_sources ${CMAKE_SOURCE_DIR}/common/drawing_recipe.cpp ${CMAKE_SOURCE_DIR}/common/pixel_scale.cpp
-  ${CMAKE_SOURCE_DIR}/common/scaled_surface.cpp)
-add_library(tobrek_common STATIC ${common_core_sources}
+# ---- The core, with the Windows implementations of its few system
+# services (Data.ini's file calls, the directory lookup, the desktop
+# shortcut, the executable's path).
+include(cmake/TobrekCrossCore.cmake)
+tobrek_cross_core(
   common/win32/settings_file_win32.cpp common/win32/win32_file_calls.cpp common/win32/directory_lookup_win32.cpp
   common/win32/shell_link_shortcut.cpp common/win32/executable_path.cpp common/win32/wide_text.cpp)
-target_include_directories(tobrek_common PUBLIC ${CMAKE_SOURCE_DIR})
 target_link_libraries(tobrek_common PUBLIC ole32 uuid shell32 advapi32)
-
-# Which sound commands the game sends when. The system folder is Windows's
-# own here (another file), not the Linux data folder.
-add_library(tobrek_game_sound STATIC game/sound/game_sound.cpp)
-target_link_libraries(tobrek_game_sound PUBLIC tobrek_common)
-
-file(GLOB game_core_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/game/*.cpp)
-add_library(tobrek_game_core STATIC ${game_core_sources})
-target_link_libraries(tobrek_game_core PUBLIC tobrek_game_sound tobrek_common)
-
-file(GLOB settings_core_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/settings/*.cpp)
-add_library(tobrek_settings_core STATIC ${settings_core_sources})
-target_link_libraries(tobrek_settings_core PUBLIC tobrek_common)
 
 # ---- The Win32 layer both front ends are built on: the window, the GDI
 # surface, fonts and the standard controls.
@@ -106,18 +85,20 @@ endfunction()
 foreach(test scaled_surface settings_codec settings_record)
   tobrek_windows_test(tests/common/${test}_test.cpp unit tobrek_common)
 endforeach()
-file(GLOB game_tests CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/game/*_test.cpp)
-foreach(source ${game_tests})
+foreach(source ${TOBREK_GAME_CORE_TESTS})
   tobrek_windows_test(${source} unit tobrek_game_core)
 endforeach()
 tobrek_windows_test(tests/game/sound/game_sound_test.cpp unit tobrek_game_sound)
-file(GLOB settings_tests CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/settings/*_test.cpp)
-foreach(source ${settings_tests})
+foreach(source ${TOBREK_SETTINGS_CORE_TESTS})
   tobrek_windows_test(${source} unit tobrek_settings_core)
 endforeach()
 
 # The Windows layer's own tests.
-file(GLOB win32_tests CONFIGURE_DEPENDS ${TOBREK_WINE_SUPPORT}/*_test.cpp)
+set(win32_tests
+  code_page_test.cpp desktop_shortcut_test.cpp gdi_shapes_test.cpp gdi_surface_expectations_test.cpp
+  gdi_surface_test.cpp seconds_since_midnight_test.cpp settings_file_test.cpp surface_window_test.cpp
+  wide_text_test.cpp win32_controls_test.cpp)
+list(TRANSFORM win32_tests PREPEND ${TOBREK_WINE_SUPPORT}/)
 foreach(source ${win32_tests})
   tobrek_windows_test(${source} unit tobrek_win32 tobrek_game_core)
 endforeach()
@@ -125,7 +106,10 @@ endforeach()
 set_tests_properties(unit.win32_seconds_since_midnight_test PROPERTIES ENVIRONMENT TZ=JST-9)
 
 # End-to-end tests drive the real programs under Wine in the X server of DISPLAY.
-file(GLOB win32_e2e_tests CONFIGURE_DEPENDS ${TOBREK_WINE_SUPPORT}/*_test.sh)
+set(win32_e2e_tests
+  game_window_test.sh package_test.sh screen_scale_test.sh settings_look_test.sh settings_program_test.sh
+  window_probe_test.sh)
+list(TRANSFORM win32_e2e_tests PREPEND ${TOBREK_WINE_SUPPORT}/)
 foreach(script ${win32_e2e_tests})
   get_filename_component(stem ${script} NAME_WE)
   add_test(NAME e2e.${stem} COMMAND bash ${script})

@@ -12,11 +12,11 @@ set(media_generator ${TOBREK_HOST_TOOLS}/tobrek_media_generator)
 set(icon_painter ${TOBREK_HOST_TOOLS}/tobrek_icon_painter)
 set(ico_packer ${TOBREK_HOST_TOOLS}/tobrek_ico_packer)
 ExternalProject_Add(tobrek_host_tools
-  SOURCE_DIR ${CMAKE_SOURCE_DIR}/resources/win32/host_tools
+  SOURCE_DIR ${CMAKE_SOURCE_DIR}/resources/host_tools
   BINARY_DIR ${TOBREK_HOST_TOOLS}
   # No toolchain file is passed on: the host's own compiler builds these,
   # with the flags of the Linux build (GCC 12 warns falsely at -O3).
-  CMAKE_ARGS -DCMAKE_BUILD_TYPE=RelWithDebInfo
+  CMAKE_ARGS -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTOBREK_WERROR=${TOBREK_WERROR}
   # Ninja inside Ninja would take every core for itself.
   BUILD_COMMAND ${CMAKE_COMMAND} --build <BINARY_DIR> --parallel 4
   INSTALL_COMMAND ""

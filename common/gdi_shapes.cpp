@@ -129,7 +129,7 @@ int Dot(Point a, Point b) { return a.x * b.x + a.y * b.y; }
 // where that point would lie more than ten half-widths out.
 std::vector<Span> MitreJoin(Point before, Point at, Point after, int width, Box clip) {
   const Point in{at.x - before.x, at.y - before.y}, out{after.x - at.x, after.y - at.y};
-  const Wide turn = Wide{in.x} * out.y - Wide{in.y} * out.x;
+  const Wide turn = Wide{in.x} * out.y - Wide{in.y} * out.x;  // cppcheck-suppress redundantAssignment
   if (turn == 0) return {};
   const PenSides first = SidesOf(before, at, width), second = SidesOf(at, after, width);
   const bool firstOne = Dot(first.one, out) < Dot(first.other, out);
@@ -139,7 +139,8 @@ std::vector<Span> MitreJoin(Point before, Point at, Point after, int width, Box 
   const Point outer2 = Plus(at, secondOne ? second.one : second.other);
   const Point inner2 = Plus(at, secondOne ? second.other : second.one);
   const double t =
-      (static_cast<double>(outer2.x - outer1.x) * out.y - static_cast<double>(outer2.y - outer1.y) * out.x) / turn;
+      (static_cast<double>(outer2.x - outer1.x) * out.y - static_cast<double>(outer2.y - outer1.y) * out.x) /
+      static_cast<double>(turn);
   const double tipX = outer1.x + t * in.x, tipY = outer1.y + t * in.y;
   constexpr double kMitreLimit = 10;
   if (std::hypot(tipX - at.x, tipY - at.y) > kMitreLimit * width / 2.0) {

@@ -9,7 +9,7 @@
 namespace tobrek {
 
 // A launcher is a few hundred bytes; anything larger is not ours to read.
-inline constexpr std::size_t kMaxLauncherBytes = 64 * 1024;
+inline constexpr std::size_t kMaxLauncherBytes = std::size_t{64} * 1024;
 
 enum class LauncherState {
   Missing,     // nothing bears the name

@@ -9,6 +9,6 @@ inline constexpr char kSettingsFileName[] = "Data.ini";
 
 // A real file is about 300 bytes; anything beyond this is damage and is
 // refused without being read whole.
-inline constexpr std::size_t kMaxSettingsFileBytes = 64 * 1024;
+inline constexpr std::size_t kMaxSettingsFileBytes = std::size_t{64} * 1024;
 
 }  // namespace tobrek

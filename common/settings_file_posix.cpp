@@ -223,11 +223,9 @@ FileHandle OpenPrivateFolder(const std::filesystem::path& folder, const FileCall
   struct stat info {};
   if (calls.Stat(handle.Get(), info) != 0) {
     error = SaveError::Other;
-  } else if (S_ISLNK(info.st_mode)) {
-    error = SaveError::FolderNotPrivate;
-  } else if (!S_ISDIR(info.st_mode)) {
+  } else if (!S_ISLNK(info.st_mode) && !S_ISDIR(info.st_mode)) {
     error = SaveError::FolderNotWritable;
-  } else if (info.st_uid != ::geteuid() || (info.st_mode & (S_IWGRP | S_IWOTH)) != 0) {
+  } else if (S_ISLNK(info.st_mode) || info.st_uid != ::geteuid() || (info.st_mode & (S_IWGRP | S_IWOTH)) != 0) {
     error = SaveError::FolderNotPrivate;
   } else {
     error = SaveError::None;

@@ -75,7 +75,7 @@ SettingsPlace LocateSettings(const std::filesystem::path& programFolder, const S
   // own: one user's choices never become everyone's.
   if (IsInstalledCopy(programFolder)) return {TrustedOrNothing(user), user, true};
 
-  const SettingsPlace beside{programFolder, programFolder};
+  SettingsPlace beside{programFolder, programFolder};
   if (ProgramFolderKeepsSettings(programFolder)) return beside;
   // With no folder of the user's to go to, a save beside the programs is
   // refused and the user is told.

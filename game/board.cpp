@@ -47,7 +47,7 @@ void Board::CountNeighbours() {
   for (int i = 1; i <= Height(); ++i) {
     for (int j = 1; j <= Width(); ++j) {
       if (mineGrid_(i, j)) continue;
-      for (const auto& offset : kNeighbourOffsets) {
+      for (const auto& offset : kNeighbourOffsets) {  // cppcheck-suppress constVariable
         const int row = i + offset[0], column = j + offset[1];
         if (mineGrid_.Contains(row, column) && mineGrid_(row, column)) ++adjacentCount_(i, j);
       }

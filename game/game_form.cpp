@@ -12,7 +12,7 @@ constexpr int kTimerInterval = 1000;
 
 }  // namespace
 
-Form1::Form1(GameWindowParts parts, GameServices services)
+Form1::Form1(const GameWindowParts& parts, GameServices services)
     : window_(parts.window),
       services_(std::move(services)),
       sound_(services_.media, services_.wavePlayer),

@@ -55,7 +55,7 @@ class Form1 {
   // the board: the margin alone.
   static constexpr int kInitialClientSize = 2 * tobrek::kBoardMargin;
 
-  Form1(GameWindowParts parts, GameServices services);
+  Form1(const GameWindowParts& parts, GameServices services);
   Form1(const Form1&) = delete;
   Form1& operator=(const Form1&) = delete;
 

@@ -121,6 +121,7 @@ void Form1::FinishLoss() {
   // A release that ran during the event processing may have dealt a new
   // board and started its music; that game keeps it. A closed window has
   // shut its sound down for good.
+  // cppcheck-suppress knownConditionTrueFalse ; the events may have dealt a board
   if (board == boardsDealt_ && !closed_ && !SoundOff) {
     Timer1.SetEnabled(false);
     sound_.PlayExplosion();

@@ -6,7 +6,7 @@
 
 namespace settings {
 
-Form1::Form1(SettingsWindowParts parts, SettingsServices services)
+Form1::Form1(const SettingsWindowParts& parts, SettingsServices services)
     : window_(parts.window),
       services_(std::move(services)),
       Text1(parts.text1),
@@ -36,7 +36,7 @@ Form1::Form1(SettingsWindowParts parts, SettingsServices services)
 void Form1::ConnectHandlers() {
   const std::pair<tobrek::ScrollBar*, tobrek::TextBox*> bars[] = {
       {&VScroll1, &Text1}, {&VScroll2, &Text2}, {&VScroll3, &Text3}, {&VScroll4, &Text4}, {&VScroll5, &Text5}};
-  for (auto [bar, box] : bars) bar->OnChange([this, box](int value) { VScrollChange(*box, value); });
+  for (auto [bar, box] : bars) bar->OnChange([this, box = box](int value) { VScrollChange(*box, value); });
   Option1.OnTurnedOn([this] { RateLayout(); });
   Option2.OnTurnedOn([this] { CountLayout(); });
   const std::pair<tobrek::OptionButton*, int> styles[] = {{&Option3, 1}, {&Option4, 2}, {&Option5, 3}};

@@ -53,7 +53,7 @@ class Form1 {
   static constexpr int kClientWidth = 257;
   static constexpr int kClientHeight = 348;
 
-  Form1(SettingsWindowParts parts, SettingsServices services);
+  Form1(const SettingsWindowParts& parts, SettingsServices services);
   Form1(const Form1&) = delete;
   Form1& operator=(const Form1&) = delete;
 

@@ -8,7 +8,7 @@ namespace tobrek::qt {
 
 PictureWindow::PictureWindow(int clientWidth, int clientHeight, Rgb background, QWidget* parent)
     : SurfaceWindow(background, parent), surface_(Scales(), clientWidth, clientHeight, background) {
-  SetClientSize(clientWidth, clientHeight);
+  SurfaceWindow::SetClientSize(clientWidth, clientHeight);
 }
 
 void PictureWindow::PaintSurface(QPainter& painter, const QRect& rect) {

@@ -10,7 +10,7 @@ namespace tobrek::qt {
 
 TiledWindow::TiledWindow(int placeSize, int clientWidth, int clientHeight, Rgb background, QWidget* parent)
     : SurfaceWindow(background, parent), surface_(Scales(), placeSize, clientWidth, clientHeight, background) {
-  SetClientSize(clientWidth, clientHeight);
+  SurfaceWindow::SetClientSize(clientWidth, clientHeight);
 }
 
 void TiledWindow::PaintSurface(QPainter& painter, const QRect& rect) {

@@ -23,8 +23,8 @@ const GdiSurface& SameKind(const DrawingSurface& source) { return static_cast<co
 
 }  // namespace
 
-GdiSurface::GdiSurface(int width, int height, Rgb background) : background_(background) {
-  dc_ = CreateCompatibleDC(nullptr);
+GdiSurface::GdiSurface(int width, int height, Rgb background)
+    : background_(background), dc_(CreateCompatibleDC(nullptr)) {
   if (!dc_) throw std::bad_alloc();
   try {
     MakePicture(std::max(width, 1), std::max(height, 1));

@@ -102,6 +102,8 @@ void SurfaceWindow::UseDpi(int dpi, const RECT* suggested) {
                flags);
   FitClientArea();
   InvalidateRect(window_, nullptr, FALSE);
+  // Also from the constructor, where a program's window has made no
+  // controls yet: it makes them at the scale it finds.
   ScaleChanged();
 }
 

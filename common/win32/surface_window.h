@@ -80,6 +80,7 @@ class SurfaceWindow : public tobrek::Window {
   // the others to this one.
   virtual LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
   // The window has come to a screen of another scale and is laid out anew.
+  // cppcheck-suppress virtualCallInConstructor ; a program's window makes its controls later
   virtual void ScaleChanged() {}
 
  private:

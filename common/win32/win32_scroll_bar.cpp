@@ -48,7 +48,7 @@ void Win32ScrollBar::Update() {
   info.nMax = maximum_;
   info.nPage = 0;
   SetScrollInfo(Handle(), SB_CTL, &info, TRUE);
-  SetValue(value_);
+  Win32ScrollBar::SetValue(value_);
 }
 
 void Win32ScrollBar::Scroll(WORD request) {

@@ -10,7 +10,7 @@ Win32Timer::Win32Timer(SurfaceWindow& window)
       })) {}
 
 Win32Timer::~Win32Timer() {
-  SetEnabled(false);
+  Win32Timer::SetEnabled(false);
   window_.RemoveTimer(id_);
 }
 

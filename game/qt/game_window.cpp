@@ -49,7 +49,7 @@ std::int16_t ButtonCode(Qt::MouseButton button) {
 std::int16_t ButtonsHeld(Qt::MouseButtons buttons) {
   std::int16_t code = 0;
   for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton})
-    if (buttons & button) code += ButtonCode(button);
+    if (buttons & button) code = static_cast<std::int16_t>(code + ButtonCode(button));
   return code;
 }
 

@@ -38,5 +38,5 @@ int main(int argc, char** argv) {
   window.AfterFirstFrame([] { tobrek::qt::TellWhenNoJapaneseFont(); });
   window.CenterOnPrimaryScreen();
   window.show();
-  return app.exec();
+  return QApplication::exec();
 }

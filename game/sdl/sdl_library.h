@@ -60,7 +60,8 @@ namespace game {
   F(fluid_player_get_current_tick) \
   F(fluid_player_get_total_ticks)
 
-#define TOBREK_LIBRARY_POINTER(name) decltype(&::name) name = nullptr;
+#define TOBREK_LIBRARY_POINTER(name) \
+  decltype(&::name) name = nullptr;  // NOLINT(bugprone-macro-parentheses): a declaration
 
 struct FluidLibrary {
   TOBREK_FLUID_FUNCTIONS(TOBREK_LIBRARY_POINTER)

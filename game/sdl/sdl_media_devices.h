@@ -34,12 +34,12 @@ class SdlMediaDevices : public MediaDevices {
 
   int DeviceCount() override { return 0; }
   std::string DeviceName(int) override { return {}; }
-  void Open(const std::string& device, DeviceType type) override;
-  void SeekToStart(const std::string& device) override;
-  void Play(const std::string& device) override;
-  void Stop(const std::string& device) override;
-  bool HasStopped(const std::string& device) override;
-  void Close(const std::string& device) override;
+  void Open(const std::string& name, DeviceType type) override;
+  void SeekToStart(const std::string& name) override;
+  void Play(const std::string& name) override;
+  void Stop(const std::string& name) override;
+  bool HasStopped(const std::string& name) override;
+  void Close(const std::string& name) override;
 
  private:
   struct Device;

@@ -51,7 +51,7 @@ void SdlWavePlayer::Play(const std::vector<std::uint8_t>& image) {
 }
 
 void SdlWavePlayer::Stop() {
-  audio_->Post([](SdlOutput& output) {
+  audio_->Post([](const SdlOutput& output) {
     if (const SdlLibrary* sdl = output.MixerIfOpen()) sdl->Mix_HaltChannel(kWavePlayerChannel);
   });
 }

@@ -82,7 +82,7 @@ void GameSound::OpenDevices() {
   }
 
   for (const std::string& device : MciDevices) media_.Open(device, MciTypeClause);
-  for (auto& step : std::exchange(waiting_, {})) step();
+  for (const auto& step : std::exchange(waiting_, {})) step();
 }
 
 void GameSound::WhenOpen(std::function<void()> step) {

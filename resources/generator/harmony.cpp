@@ -113,7 +113,8 @@ std::vector<std::vector<int>> LeadVoices(const std::vector<ChordSpan>& spans, in
         best = &candidate;
       }
     }
-    voicings.push_back(*best);
+    // Candidates are never empty here, so some candidate was the best.
+    if (best != nullptr) voicings.push_back(*best);
   }
   return voicings;
 }

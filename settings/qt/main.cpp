@@ -29,5 +29,5 @@ int main(int argc, char** argv) {
   window.AfterFirstFrame([names] { tobrek::qt::ShowProgramIcon(names); });
   window.AfterFirstFrame([] { tobrek::qt::TellWhenNoJapaneseFont(); });
   window.show();
-  return app.exec();
+  return QApplication::exec();
 }

@@ -133,25 +133,33 @@ depends=$(dpkg-deb -f "$deb" Depends | tr ',' '\n' | sed 's/ *(.*//; s/^ *//' | 
 sed -n 's/^ *sudo apt install //p' "$TOBREK_SOURCE_DIR/README.md" | grep -qxF "$needs" ||
   fail "README.md does not name: $needs"
 
+# expect_zip_entries WHAT ZIP: every entry of ZIP root's, timed at the
+# commit in its extra fields and when unpacked, in name order.
+expect_zip_entries() {
+  local listing stamps offset times entry
+  listing=$(cmake -E tar tvf "$2")
+  awk '$3 != 0 || $4 != 0 { print; bad = 1 } END { exit bad }' <<< "$listing" || fail "$1: entries not root's"
+  # The times of each entry's extra field (modified, accessed, changed), in
+  # its local header and in the central directory.
+  stamps=0
+  while IFS=: read -r offset _; do
+    times=$(od -An -tu4 -j $((offset + 5)) -N12 "$2" | xargs)
+    [ "$times" = "$epoch $epoch $epoch" ] || fail "an entry of $1 is timed $times, not $epoch"
+    stamps=$((stamps + 1))
+  done < <(LC_ALL=C grep -obUaP 'UT\x0d\x00\x07' "$2")
+  [ "$stamps" -ge "$(cmake -E tar tf "$2" | wc -l)" ] || fail "$1: entries without their times"
+  rm -rf "$work/zip"
+  mkdir "$work/zip"
+  (cd "$work/zip" && cmake -E tar xf "$2")
+  while read -r entry; do
+    [ "$(stat -c %Y "$work/zip/$entry")" = "$epoch" ] || fail "$1: $entry is not at the commit's time"
+  done < <(cmake -E tar tf "$2")
+  cmake -E tar tf "$2" | in_name_order || fail "$1: the entries are not in name order"
+}
+
 echo "== the Windows zip"
-zip="$first/dist/$(grep '\.zip$' <<< "$packages")"
-listing=$(cmake -E tar tvf "$zip")
-awk '$3 != 0 || $4 != 0 { print; bad = 1 } END { exit bad }' <<< "$listing" || fail "zip entries not root's"
-# The times of each entry's extra field (modified, accessed, changed), in
-# its local header and in the central directory.
-stamps=0
-while IFS=: read -r offset _; do
-  times=$(od -An -tu4 -j $((offset + 5)) -N12 "$zip" | xargs)
-  [ "$times" = "$epoch $epoch $epoch" ] || fail "an entry of the zip is timed $times, not $epoch"
-  stamps=$((stamps + 1))
-done < <(LC_ALL=C grep -obUaP 'UT\x0d\x00\x07' "$zip")
-[ "$stamps" -ge "$(cmake -E tar tf "$zip" | wc -l)" ] || fail "zip entries without their times"
-mkdir "$work/zip"
-(cd "$work/zip" && cmake -E tar xf "$zip")
-while read -r entry; do
-  [ "$(stat -c %Y "$work/zip/$entry")" = "$epoch" ] || fail "$entry is not at the commit's time"
-done < <(cmake -E tar tf "$zip")
-cmake -E tar tf "$zip" | in_name_order || fail "the zip's entries are not in name order"
+zip="$first/dist/$(grep 'windows.*\.zip$' <<< "$packages")"
+expect_zip_entries "the Windows zip" "$zip"
 # A read-me every Notepad reads: UTF-8 marked as such, Windows line ends.
 readme=$(find "$work/zip" -mindepth 2 -maxdepth 2 -name README.txt)
 [ -n "$readme" ] || fail "no README.txt in the zip"
@@ -159,4 +167,11 @@ readme=$(find "$work/zip" -mindepth 2 -maxdepth 2 -name README.txt)
 [ "$(grep -c $'\r$' "$readme")" = "$(wc -l < "$readme")" ] || fail "the zip's README.txt has lines without CR LF"
 cmake -E tar tf "$zip" | sed 's|/[^/]*$||' | sort -u | grep -qx "tobrek-[^/]*-windows-x86_64" ||
   fail "the zip is not one folder"
+
+echo "== the web zip"
+zip="$first/dist/$(grep 'web\.zip$' <<< "$packages")"
+expect_zip_entries "the web zip" "$zip"
+for page in index.html settings.html tobrek.wasm settings.wasm service-worker.js manifest.webmanifest ipag.ttf; do
+  cmake -E tar tf "$zip" | grep -qx "tobrek-[^/]*-web/$page" || fail "the web zip has no $page"
+done
 echo "ok"

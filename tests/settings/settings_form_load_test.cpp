@@ -50,7 +50,9 @@ TEST_P(Loading, ShowsWhatWasStored) {
     EXPECT_EQ(bar[4].Minimum(), 10);
     EXPECT_EQ(bar[4].Maximum(), (probe->LoadedWidth() - 1) * (probe->LoadedHeight() - 1));
   }
-  if (!c.stored && !c.damaged) EXPECT_FALSE(std::filesystem::exists(DataIni())) << "loading writes nothing";
+  if (!c.stored && !c.damaged) {
+    EXPECT_FALSE(std::filesystem::exists(DataIni())) << "loading writes nothing";
+  }
 }
 
 using Texts = std::vector<std::string>;

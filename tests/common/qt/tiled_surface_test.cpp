@@ -83,9 +83,11 @@ void ExpectAlike(const Twins& twins) {
     if (inside.Empty()) continue;
     EXPECT_EQ(twins.Painted(inside), expected.copy(inside.left, inside.top, inside.Width(), inside.Height()));
   }
-  for (const Point at : {Point{0, 0}, Point{40, 40}, Point{33, 50}, Point{100, 63}})
-    if (at.x < twins.Picture().Width() && at.y < twins.Picture().Height())
+  for (const Point at : {Point{0, 0}, Point{40, 40}, Point{33, 50}, Point{100, 63}}) {
+    if (at.x < twins.Picture().Width() && at.y < twins.Picture().Height()) {
       EXPECT_EQ(twins.Picture().Pixel(at.x, at.y), twins.Tiled().Pixel(at.x, at.y));
+    }
+  }
 }
 
 class TiledSurfaceTest : public ::testing::TestWithParam<double> {};

@@ -166,10 +166,13 @@ TEST_F(SdlMediaDevicesTest, TheGamesMusicLoopStartsAShortTuneAgainWithinASecondO
   sound.SetUpFirstHalf((folder_.Path() / "system").string());
   sound.SetUpSecondHalf(random, {});
   sound.StartMusic();
-  // The loop's tick comes once a second; the tune lasts 0.6 s, so every
-  // tick finds it over and starts it again.
+  // The loop's tick comes once a second and the tune lasts 0.6 s, so every
+  // tick finds it over and starts it again. A loaded machine may open the
+  // output late: the tick waits until the tune has really ended, and the
+  // tune ends on time once it plays (tested apart).
   for (int tick = 0; tick < 3; ++tick) {
     Wait(1.0);
+    SecondsUntilStopped(*media, sound.MciDevices[0]);
     sound.MusicLoopTick();
   }
   EXPECT_EQ(counted.plays, 4);
