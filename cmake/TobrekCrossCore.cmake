@@ -9,7 +9,7 @@ function(tobrek_cross_core)
   set(common_core_sources
     board_geometry.cpp drawing_recipe.cpp drawing_surface.cpp gdi_shapes.cpp pixel_scale.cpp scaled_surface.cpp
     text_font.cpp settings_codec.cpp settings_file.cpp settings_in_place.cpp settings_location.cpp
-    settings_record.cpp settings_save_plan.cpp system_colours.cpp temporary_names.cpp)
+    settings_record.cpp settings_save_plan.cpp system_colours.cpp temporary_names.cpp tiled_surface.cpp)
   list(TRANSFORM common_core_sources PREPEND ${CMAKE_SOURCE_DIR}/common/)
   add_library(tobrek_common STATIC ${common_core_sources} ${ARGN})
   target_include_directories(tobrek_common PUBLIC ${CMAKE_SOURCE_DIR})

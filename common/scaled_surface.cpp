@@ -17,10 +17,8 @@ namespace {
 Box Shrunk(Box box, int by) { return {box.left + by, box.top + by, box.right - by, box.bottom - by}; }
 
 // A source block copied or blended onto a target block of device pixels.
-// Where the two differ in size (a scale at which the logical block is no
-// whole number of device pixels) the smaller size is copied and the last
-// column and row of the source repeat into the rest, so that no gap opens
-// between neighbouring blocks.
+// The two differ in size at a scale at which the logical block is no
+// whole number of device pixels.
 void PutBlock(DrawingSurface& target, const DrawingSurface& source, Box from, Box to, int alpha) {
   auto put = [&](Box block, Point at) {
     if (alpha < 0) {
@@ -49,6 +47,14 @@ ScaleGroup::ScaleGroup(double scale, DeviceSurfaceMaker makeDevice)
     : members_(std::make_shared<Members>(Members{PixelScale(scale), std::move(makeDevice), {}})) {}
 
 const PixelScale& ScaleGroup::Scale() const { return members_->scale; }
+
+std::unique_ptr<DrawingSurface> ScaleGroup::NewDevice(int width, int height, Rgb background) const {
+  return members_->makeDevice(width, height, background);
+}
+
+void PutScaledBlock(DrawingSurface& target, const ScaledSurface& source, Box from, Box to, int alpha) {
+  PutBlock(target, source.Device(), source.Scale().Map(from), to, alpha);
+}
 
 void ScaleGroup::SetScale(double scale) {
   const PixelScale next(scale);
@@ -201,7 +207,7 @@ Box ScaledSurface::Paint(const BlockStep& step) {
   const ScaledSurface& source = **alive;
   const Box from = source.scale_.Map(step.from);
   const Box to = scale_.Map(Box::At(step.to, step.from.Width(), step.from.Height()));
-  PutBlock(*device_, *source.device_, from, to, step.alpha);
+  PutScaledBlock(*device_, source, step.from, to, step.alpha);
   if (step.alpha >= 0 || from.Width() != to.Width() || from.Height() != to.Height()) return {};
   // A copy covers what lay inside the source as well as here.
   return ClipBlock(from, {to.left, to.top}, source.device_->Width(), source.device_->Height(), device_->Width(),

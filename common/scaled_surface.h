@@ -31,6 +31,9 @@ class ScaleGroup {
 
   const PixelScale& Scale() const;
   void SetScale(double scale);
+  // A picture of the group's platform in device pixels, as its surfaces
+  // are made over.
+  std::unique_ptr<DrawingSurface> NewDevice(int width, int height, Rgb background) const;
 
  private:
   friend class ScaledSurface;
@@ -51,6 +54,8 @@ class ScaledSurface : public DrawingSurface {
   const DrawingSurface& Device() const { return *device_; }
   // How many steps the recipe holds now.
   std::size_t RecipeSize() const { return recipe_.Size(); }
+  // Finds this surface while it lives, and nothing once it is gone.
+  std::weak_ptr<ScaledSurface*> Handle() const { return self_; }
 
   int Width() const override { return width_; }
   int Height() const override { return height_; }
@@ -101,5 +106,12 @@ class ScaledSurface : public DrawingSurface {
   DrawingRecipe recipe_;
   bool waitsForRepaint_ = false;
 };
+
+// Puts the logical block `from` of `source` onto the device box `to` of
+// `target`, a picture of the same platform: copied when alpha is below 0,
+// else blended. Where the two differ in device size the smaller size is
+// put and the source's last column and row fill the rest, so that no gap
+// opens between neighbouring blocks.
+void PutScaledBlock(DrawingSurface& target, const ScaledSurface& source, Box from, Box to, int alpha);
 
 }  // namespace tobrek

@@ -10,6 +10,9 @@ class QRect;
 
 namespace tobrek::qt {
 
+// The rows of a band: Qt splits a drawing among threads from 96 rows on.
+inline constexpr int kBandRows = 64;
+
 // Draws `area` of `picture` at the same place through `painter`.
 void CopyInBands(QPainter& painter, const QImage& picture, const QRect& area);
 // Draws `area` of a picture of device pixels `factor` times finer than the

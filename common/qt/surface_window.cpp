@@ -13,7 +13,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "common/qt/banded_copy.h"
 #include "common/qt/first_frame_probe.h"
 #include "common/qt/frame_extents.h"
 #include "common/qt/window_accessibility.h"
@@ -36,19 +35,17 @@ SystemColours DesktopColours() {
                          .text = FromQColor(palette.color(QPalette::WindowText))});
 }
 
-SurfaceWindow::SurfaceWindow(int clientWidth, int clientHeight, Rgb background, QWidget* parent)
+SurfaceWindow::SurfaceWindow(Rgb background, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint),
       // The primary screen's scale: the window opens there.
-      scales_(QImageScaleGroup(devicePixelRatioF())),
-      surface_(scales_, clientWidth, clientHeight, background) {
+      scales_(QImageScaleGroup(devicePixelRatioF())) {
   DescribeSurfaceWindowsToScreenReaders();
   QPalette palette = this->palette();
   palette.setColor(QPalette::Window, ToQColor(background));
   setPalette(palette);
   // The surface paints every pixel; Qt need not clear first.
   setAttribute(Qt::WA_OpaquePaintEvent);
-  SurfaceWindow::SetClientSize(clientWidth, clientHeight);
 }
 
 std::unique_ptr<DrawingSurface> SurfaceWindow::NewPicture(int width, int height, Rgb background) {
@@ -58,7 +55,7 @@ std::unique_ptr<DrawingSurface> SurfaceWindow::NewPicture(int width, int height,
 void SurfaceWindow::UseScale(double scale) {
   if (PixelScale(scale) == scales_.Scale()) return;
   scales_.SetScale(scale);
-  surface_.TakeChanged();
+  Surface().TakeChanged();
   update();
 }
 
@@ -67,16 +64,16 @@ SystemColours SurfaceWindow::Colours() const { return DesktopColours(); }
 void SurfaceWindow::SetTitle(const std::string& title) { setWindowTitle(QString::fromStdString(title)); }
 
 void SurfaceWindow::SetClientSize(int width, int height) {
-  surface_.Resize(width, height);
+  Surface().Resize(width, height);
   setFixedSize(width, height);
 }
 
 void SurfaceWindow::Refresh() {
-  Box changed = surface_.TakeChanged();
+  Box changed = Surface().TakeChanged();
   if (changed.Empty()) return;
   // Qt rounds a logical rectangle's corner and size apart at a fractional
   // scale, which can leave its last device pixel out: one more all round.
-  if (!surface_.Scale().IsOne()) changed = {changed.left - 1, changed.top - 1, changed.right + 1, changed.bottom + 1};
+  if (!scales_.Scale().IsOne()) changed = {changed.left - 1, changed.top - 1, changed.right + 1, changed.bottom + 1};
   repaint(changed.left, changed.top, changed.Width(), changed.Height());
 }
 
@@ -171,22 +168,9 @@ bool SurfaceWindow::event(QEvent* event) {
 
 void SurfaceWindow::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
-  const PixelScale& scale = surface_.Scale();
-  const QImage& image = surface_.Image();
-  // One rectangle at a time, in bands: a region with holes (the child
-  // controls) or a tall rectangle drawn at once would fan out to Qt's
-  // worker threads.
-  for (const QRect& rect : event->region()) {
-    if (scale.IsOne()) {
-      CopyInBands(painter, image, rect);
-      continue;
-    }
-    // The device pixels under the rectangle, one to one on the screen's:
-    // the image is never resampled.
-    const Box device = scale.DeviceAround({rect.left(), rect.top(), rect.right() + 1, rect.bottom() + 1})
-                           .Intersected({0, 0, image.width(), image.height()});
-    CopyInBands(painter, image, QRect(device.left, device.top, device.Width(), device.Height()), scale.Factor());
-  }
+  // One rectangle at a time: a region with holes (the child controls)
+  // drawn at once would fan out to Qt's worker threads.
+  for (const QRect& rect : event->region()) PaintSurface(painter, rect);
   ReportFirstFrame();
   // Queued, so that the painted frame is on the screen before it runs.
   for (auto& work : std::exchange(afterFirstFrame_, {})) QTimer::singleShot(0, this, std::move(work));

@@ -3,7 +3,8 @@
 // only) whose client area is backed by a persistent drawing surface:
 // everything is drawn into the surface, and a refresh or an uncover shows
 // it. It is the Qt side of the core's window; each program's window adds
-// its controls and routes its events to its core.
+// its controls and routes its events to its core. How the surface keeps
+// its pixels is its kind's (picture_window.h, tiled_window.h).
 #include <QMargins>
 #include <QWidget>
 #include <functional>
@@ -13,16 +14,14 @@
 #include "common/qt/scaled_image_surface.h"
 #include "common/window.h"
 
+class QPainter;
+
 namespace tobrek::qt {
 
 class SurfaceWindow : public QWidget, public tobrek::Window {
   Q_OBJECT
 
  public:
-  SurfaceWindow(int clientWidth, int clientHeight, Rgb background, QWidget* parent = nullptr);
-
-  ScaledImageSurface& Surface() override { return surface_; }
-  const ScaledImageSurface& Surface() const { return surface_; }
   std::unique_ptr<DrawingSurface> NewPicture(int width, int height, Rgb background) override;
   SystemColours Colours() const override;
   void SetTitle(const std::string& title) override;
@@ -54,6 +53,15 @@ class SurfaceWindow : public QWidget, public tobrek::Window {
   void CenterOnPrimaryScreen();
 
  protected:
+  // The window's colours behind its surface, at the primary screen's scale;
+  // the kind's constructor makes its surface in Scales() and sizes it.
+  SurfaceWindow(Rgb background, QWidget* parent);
+
+  const ScaleGroup& Scales() const { return scales_; }
+  // Paints the device pixels under the logical rectangle, one to one onto
+  // the screen's: a picture is never resampled.
+  virtual void PaintSurface(QPainter& painter, const QRect& rect) = 0;
+
   // Asks the window manager for the frame before the window is shown, so
   // that sizes and places can allow for it from the start.
   void LearnFrame();
@@ -72,7 +80,6 @@ class SurfaceWindow : public QWidget, public tobrek::Window {
   void NoticeFrame();
 
   ScaleGroup scales_;
-  ScaledImageSurface surface_;
   std::vector<std::function<void()>> afterFirstFrame_;
   std::optional<QMargins> promisedFrame_;
   bool frameAsked_ = false;

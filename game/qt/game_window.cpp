@@ -6,6 +6,8 @@
 
 namespace game {
 
+static_assert(tobrek::kBoardMargin % tobrek::kCellSize == 0, "the cells lie on the places of the window's surface");
+
 namespace {
 
 // Child controls keep the system's own colours, not the black board. Every
@@ -54,7 +56,9 @@ std::int16_t ButtonsHeld(Qt::MouseButtons buttons) {
 }  // namespace
 
 GameWindow::GameWindow(GameServices services, QWidget* parent)
-    : SurfaceWindow(Form1::kInitialClientSize, Form1::kInitialClientSize, tobrek::kBlack, parent),
+    // The board's cells are the places of its surface: it keeps which
+    // tile each shows, not their pixels.
+    : TiledWindow(tobrek::kCellSize, Form1::kInitialClientSize, Form1::kInitialClientSize, tobrek::kBlack, parent),
       label1_(this),
       label2_(this),
       command1_(this),

@@ -1,16 +1,16 @@
 #pragma once
-// The game's window on Qt: the surface window with the game's controls,
+// The game's window on Qt: the tiled window with the game's controls,
 // routing mouse events, the button, the timers and the close box to the
 // game's Form1.
 #include <memory>
 
 #include "common/qt/qt_controls.h"
-#include "common/qt/surface_window.h"
+#include "common/qt/tiled_window.h"
 #include "game/game_form.h"
 
 namespace game {
 
-class GameWindow : public tobrek::qt::SurfaceWindow {
+class GameWindow : public tobrek::qt::TiledWindow {
   Q_OBJECT
 
  public:

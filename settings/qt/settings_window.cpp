@@ -25,7 +25,7 @@ tobrek::Rgb WindowBackground() { return tobrek::qt::FromQRgb(QApplication::palet
 }  // namespace
 
 SettingsWindow::SettingsWindow(SettingsServices services, MessageSink* messages, QWidget* parent)
-    : SurfaceWindow(Form1::kClientWidth, Form1::kClientHeight, WindowBackground(), parent),
+    : PictureWindow(Form1::kClientWidth, Form1::kClientHeight, WindowBackground(), parent),
       Text1(new QtTextBox(this)),
       VScroll1(new QtScrollBar(this)),
       Text2(new QtTextBox(this)),

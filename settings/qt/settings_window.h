@@ -1,9 +1,9 @@
 #pragma once
-// The settings program's window on Qt: the surface window with its bars,
+// The settings program's window on Qt: the picture window with its bars,
 // value boxes, frames, options, check boxes and buttons in their places
 // and tab order, loaded by the settings program's Form1.
+#include "common/qt/picture_window.h"
 #include "common/qt/qt_controls.h"
-#include "common/qt/surface_window.h"
 #include "common/qt/tab_stops.h"
 #include "settings/qt/message_sink.h"
 #include "settings/settings_form.h"
@@ -13,7 +13,7 @@ class QGroupBox;
 
 namespace settings {
 
-class SettingsWindow : public tobrek::qt::SurfaceWindow {
+class SettingsWindow : public tobrek::qt::PictureWindow {
   Q_OBJECT
 
  public:

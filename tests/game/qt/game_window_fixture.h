@@ -69,8 +69,16 @@ class GameWindowTest : public testing::Test, public GameTestBed {
     QApplication::sendEvent(window.get(), &event);
   }
 
-  // The client area as the user sees it.
-  QImage Screen() const { return window->Surface().Image(); }
+  // The client area as the window paints it for a screen of its scale, in
+  // device pixels, its controls left out.
+  QImage Screen() const {
+    const qreal ratio = window->Scale();
+    QImage image((QSizeF(window->size()) * ratio).toSize(), QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    window->render(&image, QPoint(), QRegion(), QWidget::RenderFlags());
+    image.setDevicePixelRatio(1);
+    return image;
+  }
 
   // True when the cell shows exactly the tile's pixels.
   bool Shows(int row, int column, Tile tile) const {

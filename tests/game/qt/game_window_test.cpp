@@ -4,6 +4,8 @@
 #include <QAccessible>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTimer>
 
 #include "game_window_fixture.h"
@@ -182,6 +184,30 @@ TEST_F(GameWindowTest, ThePeekShowsTheMinesAtHalfStrengthWhileTheWindowIsDisable
   EXPECT_EQ(Screen(), before) << "every look comes back";
   EXPECT_TRUE(window->isEnabled());
   EXPECT_FALSE(probe->Command1().isVisible());
+}
+
+// A refresh has put what changed on the screen when it returns: the
+// window system's copy shows the new tile with no event run since.
+TEST_F(GameWindowTest, ARefreshShowsTheChangedCellOnTheScreenBeforeItReturns) {
+  OpenBoard(4, 3, {{3, 4}});
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+  const QImage& sheet = dynamic_cast<const tobrek::qt::ScaledImageSurface&>(probe->Sheet().Surface()).Image();
+  auto onScreen = [&](int row, int column) {
+    return QGuiApplication::primaryScreen()
+        ->grabWindow(window->winId())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32)
+        .copy(32 * column, 32 * row, 32, 32);
+  };
+  auto tile = [&](Tile t) { return sheet.copy(TilePosition(t).x, TilePosition(t).y, 32, 32); };
+  ASSERT_EQ(onScreen(1, 2), tile(Tile::Covered));
+  window->Form().MouseDown(kRightButton, 0, 32 * 2 + 16, 32 + 16);
+  EXPECT_EQ(onScreen(1, 2), tile(Tile::Flag));
+  window->Form().MouseDown(kLeftButton, 0, 32 * 1 + 16, 32 * 3 + 16);
+  EXPECT_EQ(onScreen(3, 1), tile(Tile::Empty)) << "pressed";
+  window->Form().MouseUp(kLeftButton, 0, 32 * 1 + 16, 32 * 3 + 16);
+  EXPECT_EQ(onScreen(1, 1), tile(Tile::Empty)) << "the area opened";
+  EXPECT_EQ(onScreen(3, 3), tile(NumberTile(1)));
 }
 
 TEST_F(GameWindowTest, AReleaseQueuedInQtRunsInsideTheLoss) {
