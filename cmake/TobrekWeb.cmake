@@ -51,7 +51,7 @@ target_include_directories(tobrek_explosion PUBLIC ${CMAKE_SOURCE_DIR})
 # events run without leaving the handler.
 set(page_link_options
   -sENVIRONMENT=web -sFILESYSTEM=0 -sALLOW_MEMORY_GROWTH=1 -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536
-  -sEXPORTED_FUNCTIONS=_main,_malloc,_free -sEXPORTED_RUNTIME_METHODS=addRunDependency,removeRunDependency)
+  -sEXPORTED_FUNCTIONS=_main,_malloc,_free)
 function(tobrek_page_program target output)
   set_target_properties(${target} PROPERTIES OUTPUT_NAME ${output} SUFFIX .js RUNTIME_OUTPUT_DIRECTORY ${TOBREK_SITE})
   target_link_options(${target} PRIVATE ${page_link_options})

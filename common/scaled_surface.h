@@ -8,9 +8,9 @@
 // the device picture unchanged.
 //
 // The surface keeps a recipe of what was drawn, so that a new scale (the
-// window moved to another screen) paints every picture again from it,
-// crisply, without the programs knowing: the tile sheet, the captions, the
-// board copied from the sheet.
+// window moved to another screen), or a font that arrived after the first
+// text, paints every picture again from it, crisply, without the programs
+// knowing: the tile sheet, the captions, the board copied from the sheet.
 #include <functional>
 #include <memory>
 #include <vector>
@@ -31,6 +31,10 @@ class ScaleGroup {
 
   const PixelScale& Scale() const;
   void SetScale(double scale);
+  // Paints every surface again from its recipe at the same scale, for
+  // what the platform now draws otherwise (text in a font that has only
+  // just arrived): each picture comes out as if drawn so from the start.
+  void PaintAgain();
 
  private:
   friend class ScaledSurface;
