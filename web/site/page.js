@@ -1,8 +1,9 @@
 // The page side of both programs: the window element and its controls,
 // the queue of what the user does, text drawn with the canvas, the local
 // storage that holds Data.ini, the web font, and the service worker that
-// keeps the site for offline play. The program (the .wasm) calls in here; the listeners
-// here never call the program, they only queue events for it to take.
+// keeps the site for offline play. The program (the .wasm) calls in here;
+// the listeners here never call the program, they only queue events for
+// it to take.
 // The build serves this with audio.js as one script, tobrek-page.js.
 'use strict';
 
@@ -440,7 +441,7 @@ const Tobrek = (() => {
   // program draws it again when it comes. A face that never comes leaves
   // the stand-in.
   let drawnInStandIn = false;
-  // The page has no faces but these two.
+  // The page has no faces but the system's and the shipped copy.
   const faceHere = () => [...document.fonts].some((face) => face.status === 'loaded');
 
   function fetchFace(face) {
