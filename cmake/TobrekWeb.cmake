@@ -7,6 +7,12 @@ include(ExternalProject)
 
 set(TOBREK_SITE ${CMAKE_BINARY_DIR}/site)
 
+# Everything compiled for the page is optimised across files at the link:
+# a smaller module, and one that reaches its first picture sooner, for
+# less of it is compiled while the page starts.
+add_compile_options(-flto)
+add_link_options(-flto)
+
 # ---- build tools, compiled for the build machine in a project of their own
 set(TOBREK_HOST_TOOLS ${CMAKE_BINARY_DIR}/host-tools)
 set(media_generator ${TOBREK_HOST_TOOLS}/tobrek_media_generator)
