@@ -14,15 +14,15 @@
 // load its canvas holds the covered board. Medians of `runs` loads
 // (default 9, or $RUNS); the aim is at most 3 times the empty page's.
 // Twice: with IPAGothic taken from the system where it is installed (as
-// the site does), and with the copy the site ships (as on a system
-// without it).
-import {cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync} from 'node:fs';
-import {tmpdir} from 'node:os';
+// the site does), and in a browser whose font configuration hides it, as
+// on a system without it, where the page takes the copy the site ships
+// (which the first frame does not wait for).
+import {readFileSync} from 'node:fs';
 import path from 'node:path';
 import {fileURLToPath} from 'node:url';
 import zlib from 'node:zlib';
 
-import {launchBrowser} from '../tests/web/browser.mjs';
+import {launchBrowser, withoutSystemGothic} from '../tests/web/browser.mjs';
 import {clientPixel, kSiteDir} from '../tests/web/site.mjs';
 import {serveFolder} from '../web/serve.mjs';
 
@@ -47,17 +47,10 @@ for (const program of ['tobrek', 'settings']) {
 console.log(`both programs: gzip ${kib(gzipTotal)}, brotli ${kib(brotliTotal)}; aim 1536 KiB:`,
             gzipTotal <= 1536 * 1024 ? 'met' : 'missed');
 
-// The site as it would be on a system without IPAGothic: only the
-// shipped copy of the font.
-const withoutSystemFont = mkdtempSync(path.join(tmpdir(), 'tobrek-site-'));
-cpSync(kSiteDir, withoutSystemFont, {recursive: true});
-const css = path.join(withoutSystemFont, 'page.css');
-writeFileSync(css, readFileSync(css, 'utf8').replace('local("IPAGothic"), ', ''));
-
 const yardstick = await serveFolder(here);
-const browser = await launchBrowser();
+const site = await serveFolder(kSiteDir);
 
-async function load(url, witness) {
+async function load(browser, url, witness) {
   const context = await browser.createBrowserContext();
   const page = await context.newPage();
   await page.setViewport({width: 800, height: 800, deviceScaleFactor: 1});
@@ -78,15 +71,15 @@ async function boardShown(page) {
   if (face.join() !== '239,239,239') throw new Error(`the game's first frame shows ${face} where a covered cell is`);
 }
 
-async function firstFrames(folder, name) {
+async function firstFrames(name, env) {
   console.log(`== first frame, ${name} (${runs} loads each, new profile each time)`);
-  const site = await serveFolder(folder);
+  const browser = await launchBrowser([], {env});
   const game = [], empty = [];
   for (let run = 0; run < runs; ++run) {
-    game.push(await load(site.url + 'index.html', boardShown));
-    empty.push(await load(yardstick.url + 'web_empty_canvas.html'));
+    game.push(await load(browser, site.url + 'index.html', boardShown));
+    empty.push(await load(browser, yardstick.url + 'web_empty_canvas.html'));
   }
-  site.server.close();
+  await browser.close();
   report(game, empty);
 }
 
@@ -103,8 +96,9 @@ function report(game, empty) {
   console.log(`ratio ${(gameFrame / emptyFrame).toFixed(2)}; aim at most 3:`, gameFrame <= 3 * emptyFrame ? 'met' : 'missed');
 }
 
-await firstFrames(kSiteDir, 'IPAGothic from the system');
-await firstFrames(withoutSystemFont, 'the shipped IPAGothic');
-await browser.close();
+await firstFrames('IPAGothic from the system', process.env);
+const hidden = withoutSystemGothic();
+await firstFrames('the shipped IPAGothic', hidden.env);
+hidden.remove();
+site.server.close();
 yardstick.server.close();
-rmSync(withoutSystemFont, {recursive: true, force: true});

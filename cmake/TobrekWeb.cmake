@@ -7,6 +7,12 @@ include(ExternalProject)
 
 set(TOBREK_SITE ${CMAKE_BINARY_DIR}/site)
 
+# Everything compiled for the page is optimised across files at the link:
+# a smaller module, and one that reaches its first picture sooner, for
+# less of it is compiled while the page starts.
+add_compile_options(-flto)
+add_link_options(-flto)
+
 # ---- build tools, compiled for the build machine in a project of their own
 set(TOBREK_HOST_TOOLS ${CMAKE_BINARY_DIR}/host-tools)
 set(media_generator ${TOBREK_HOST_TOOLS}/tobrek_media_generator)
@@ -51,7 +57,7 @@ target_include_directories(tobrek_explosion PUBLIC ${CMAKE_SOURCE_DIR})
 # events run without leaving the handler.
 set(page_link_options
   -sENVIRONMENT=web -sFILESYSTEM=0 -sALLOW_MEMORY_GROWTH=1 -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536
-  -sEXPORTED_FUNCTIONS=_main,_malloc,_free -sEXPORTED_RUNTIME_METHODS=addRunDependency,removeRunDependency)
+  -sEXPORTED_FUNCTIONS=_main,_malloc,_free)
 function(tobrek_page_program target output)
   set_target_properties(${target} PROPERTIES OUTPUT_NAME ${output} SUFFIX .js RUNTIME_OUTPUT_DIRECTORY ${TOBREK_SITE})
   target_link_options(${target} PRIVATE ${page_link_options})

@@ -60,6 +60,10 @@ void ScaleGroup::SetScale(double scale) {
   const PixelScale next(scale);
   if (next == members_->scale) return;
   members_->scale = next;
+  PaintAgain();
+}
+
+void ScaleGroup::PaintAgain() {
   const std::vector<ScaledSurface*> surfaces = members_->surfaces;
   for (ScaledSurface* surface : surfaces) surface->waitsForRepaint_ = true;
   for (ScaledSurface* surface : surfaces) surface->Repaint();

@@ -8,9 +8,9 @@
 // the device picture unchanged.
 //
 // The surface keeps a recipe of what was drawn, so that a new scale (the
-// window moved to another screen) paints every picture again from it,
-// crisply, without the programs knowing: the tile sheet, the captions, the
-// board copied from the sheet.
+// window moved to another screen), or a font that arrived after the first
+// text, paints every picture again from it, crisply, without the programs
+// knowing: the tile sheet, the captions, the board copied from the sheet.
 #include <functional>
 #include <memory>
 #include <vector>
@@ -34,6 +34,10 @@ class ScaleGroup {
   // A picture of the group's platform in device pixels, as its surfaces
   // are made over.
   std::unique_ptr<DrawingSurface> NewDevice(int width, int height, Rgb background) const;
+  // Paints every surface again from its recipe at the same scale, for
+  // what the platform now draws otherwise (text in a font that has only
+  // just arrived): each picture comes out as if drawn so from the start.
+  void PaintAgain();
 
  private:
   friend class ScaledSurface;

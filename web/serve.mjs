@@ -1,7 +1,8 @@
 // Serves a folder on 127.0.0.1 as a plain static web server does, with the
 // content types the site needs (the programs' .wasm among them):
 //   node web/serve.mjs FOLDER [PORT]     (port 0 or none: a free one)
-// Prints the address once it listens. Also a module: serveFolder().
+// Prints the address once it listens. Also a module: serveFolder(), and
+// folderHandler() for a server that answers some requests its own way.
 import {createReadStream, promises as fs} from 'node:fs';
 import {createServer} from 'node:http';
 import path from 'node:path';
@@ -22,10 +23,10 @@ const kTypes = {
   '.mid': 'audio/midi',
 };
 
-// Resolves with {server, url} once the server listens.
-export function serveFolder(folder, port = 0) {
+// The request handler that answers from the folder.
+export function folderHandler(folder) {
   const root = path.resolve(folder);
-  const server = createServer(async (request, response) => {
+  return async (request, response) => {
     try {
       const address = new URL(request.url, 'http://127.0.0.1');
       let file = path.resolve(root, '.' + decodeURIComponent(address.pathname));
@@ -47,12 +48,20 @@ export function serveFolder(folder, port = 0) {
       response.writeHead(404, {'Content-Type': 'text/plain'});
       response.end('not found\n');
     }
-  });
+  };
+}
+
+// Resolves with {server, url} once a server of `handler` listens.
+export function listen(handler, port = 0) {
+  const server = createServer(handler);
   return new Promise((resolve, reject) => {
     server.once('error', reject);
     server.listen(port, '127.0.0.1', () => resolve({server, url: `http://127.0.0.1:${server.address().port}/`}));
   });
 }
+
+// Resolves with {server, url} once the server listens.
+export function serveFolder(folder, port = 0) { return listen(folderHandler(folder), port); }
 
 if (process.argv[1] === fileURLToPath(import.meta.url)) {
   const [folder, port] = process.argv.slice(2);

@@ -135,6 +135,31 @@ TEST(ScaledSurfaceTest, ANewScaleDrawsTheRecipeAsIfDrawnAtThatScale) {
   }
 }
 
+TEST(ScaledSurfaceTest, PaintingAgainAtTheSameScaleDrawsEveryPictureAsBefore) {
+  ScaleGroup group = RecordingGroup(1.5);
+  ScaledSurface board(group, 300, 140, kGrey);
+  ScaledSurface sheet(group, 256, 96, kGrey);
+  DeviceOf(board).ClearOperations();
+  DeviceOf(sheet).ClearOperations();
+  sheet.DrawText({2, 2}, "８", GothicFont(21, true), kRed);
+  DrawSample(board, sheet);
+  const std::vector<std::string> drawnSheet = DeviceOf(sheet).Operations();
+  const std::vector<std::string> drawnBoard = DeviceOf(board).Operations();
+  DeviceOf(board).ClearOperations();
+  DeviceOf(sheet).ClearOperations();
+  board.TakeChanged();
+
+  group.PaintAgain();
+  // Each from a blank picture.
+  std::vector<std::string> wantedBoard = {"fill 0,0-450,210"};
+  std::vector<std::string> wantedSheet = {"fill 0,0-384,144"};
+  wantedBoard.insert(wantedBoard.end(), drawnBoard.begin(), drawnBoard.end());
+  wantedSheet.insert(wantedSheet.end(), drawnSheet.begin(), drawnSheet.end());
+  EXPECT_EQ(DeviceOf(board).Operations(), wantedBoard);
+  EXPECT_EQ(DeviceOf(sheet).Operations(), wantedSheet);
+  EXPECT_EQ(board.TakeChanged(), (Box{0, 0, 300, 140})) << "all of it to be shown again";
+}
+
 TEST(ScaledSurfaceTest, TheRecipeKeepsOnlyWhatStillShows) {
   const ScaleGroup group = RecordingGroup(1.5);
   ScaledSurface board(group, 576, 576, kGrey);

@@ -165,13 +165,16 @@ readme=$(find "$work/zip" -mindepth 2 -maxdepth 2 -name README.txt)
 [ -n "$readme" ] || fail "no README.txt in the zip"
 [ "$(head -c 3 "$readme" | od -An -tx1 | xargs)" = "ef bb bf" ] || fail "the zip's README.txt is not marked as UTF-8"
 [ "$(grep -c $'\r$' "$readme")" = "$(wc -l < "$readme")" ] || fail "the zip's README.txt has lines without CR LF"
-cmake -E tar tf "$zip" | sed 's|/[^/]*$||' | sort -u | grep -qx "tobrek-[^/]*-windows-x86_64" ||
-  fail "the zip is not one folder"
+# Each listing is read whole: a grep -q that stops at its match would leave
+# the lister writing into a closed pipe, which pipefail counts as a failure.
+folders=$(cmake -E tar tf "$zip" | sed 's|/[^/]*$||' | sort -u)
+grep -qx "tobrek-[^/]*-windows-x86_64" <<< "$folders" || fail "the zip is not one folder"
 
 echo "== the web zip"
 zip="$first/dist/$(grep 'web\.zip$' <<< "$packages")"
 expect_zip_entries "the web zip" "$zip"
+entries=$(cmake -E tar tf "$zip")
 for page in index.html settings.html tobrek.wasm settings.wasm service-worker.js manifest.webmanifest ipag.ttf; do
-  cmake -E tar tf "$zip" | grep -qx "tobrek-[^/]*-web/$page" || fail "the web zip has no $page"
+  grep -qx "tobrek-[^/]*-web/$page" <<< "$entries" || fail "the web zip has no $page"
 done
 echo "ok"

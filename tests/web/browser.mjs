@@ -2,7 +2,7 @@
 // browser found on PATH (or in $CHROMIUM), a profile of its own that goes
 // with it, and no traffic beyond this machine.
 import {execFileSync} from 'node:child_process';
-import {mkdtempSync, rmSync} from 'node:fs';
+import {mkdtempSync, rmSync, writeFileSync} from 'node:fs';
 import {tmpdir} from 'node:os';
 import path from 'node:path';
 import puppeteer from 'puppeteer-core';
@@ -20,8 +20,8 @@ function chromiumPath() {
 }
 
 // Resolves with a browser whose close() also removes its profile;
-// `extra` are more of Chromium's switches.
-export async function launchBrowser(extra = []) {
+// `extra` are more of Chromium's switches, `env` its environment.
+export async function launchBrowser(extra = [], {env = process.env} = {}) {
   const profile = mkdtempSync(path.join(tmpdir(), 'tobrek-chromium-'));
   const args = [
     '--headless=new', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
@@ -30,7 +30,8 @@ export async function launchBrowser(extra = []) {
   ];
   // Chromium refuses to start as root without it; users are not root.
   if (process.getuid?.() === 0) args.push('--no-sandbox');
-  const browser = await puppeteer.launch({executablePath: chromiumPath(), headless: true, args, userDataDir: profile});
+  const browser =
+      await puppeteer.launch({executablePath: chromiumPath(), headless: true, args, userDataDir: profile, env});
   const close = browser.close.bind(browser);
   browser.close = async () => {
     await close();
@@ -49,4 +50,20 @@ export async function openPage(browser, url, {width = 800, height = 800, scale =
   await page.setViewport({width, height, deviceScaleFactor: scale});
   if (url) await page.goto(url, {waitUntil: 'load'});
   return page;
+}
+
+// The environment of a browser on a system without IPAGothic: a font
+// configuration that knows only DejaVu, so that the pages take the copy
+// of the face the site ships. `remove()` deletes the configuration.
+export function withoutSystemGothic() {
+  const folder = mkdtempSync(path.join(tmpdir(), 'tobrek-fonts-'));
+  const file = path.join(folder, 'fonts.conf');
+  writeFileSync(file, `<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
+<fontconfig>
+  <dir>/usr/share/fonts/truetype/dejavu</dir>
+  <cachedir>${path.join(folder, 'cache')}</cachedir>
+</fontconfig>
+`);
+  return {env: {...process.env, FONTCONFIG_FILE: file}, remove: () => rmSync(folder, {recursive: true, force: true})};
 }

@@ -26,7 +26,9 @@ while read -r flags entry; do
   LC_ALL=C grep -q '[^ -~]' <<< "$entry" || continue
   (((16#$flags & 0x800) != 0)) || fail "$entry is not marked as a UTF-8 name (flags $flags)"
 done < <(zip_names "$zip")
-zip_names "$zip" | grep -q "設定.exe$" || fail "no 設定.exe in the central directory"
+# The listing is read whole: grep -q leaving early would fail the lister.
+names=$(zip_names "$zip")
+grep -q "設定.exe$" <<< "$names" || fail "no 設定.exe in the central directory"
 
 echo "== unpacked, each program needs only the system's DLLs"
 unpacked="$E2E_ROOT/unpacked"

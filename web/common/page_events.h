@@ -15,7 +15,8 @@ enum class PageEventKind : int {
   ScrollTo = 6,      // a scroll bar sent to its minimum (button 0) or maximum (1)
   OptionChosen = 7,  // an option button turned on by the user
   ScaleChanged = 8,  // the page's device pixel ratio is now x
-  FirstFrame = 9     // the window's first picture is on the screen
+  FirstFrame = 9,    // the window's first picture is on the screen
+  FaceArrived = 10   // the web font is there, and text was drawn in its stand-in before
 };
 
 struct PageEvent {

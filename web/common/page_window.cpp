@@ -71,6 +71,14 @@ void PageWindow::Dispatch(const PageEvent& event) {
     Refresh();
     return;
   }
+  if (event.kind == PageEventKind::FaceArrived) {
+    // What was drawn in the stand-in face is drawn again in the real one,
+    // from the same recipe a new scale is painted from, and shown whole.
+    if (closed_) return;
+    scale_.PaintAgain();
+    Refresh();
+    return;
+  }
   if (event.kind == PageEventKind::FirstFrame) {
     if (afterFirstFrame_ && !closed_) std::exchange(afterFirstFrame_, {})();
     return;

@@ -7,7 +7,8 @@
 // processing inside a handler leave the page its turn without unwinding
 // the handler (the program is built with Asyncify). Its pictures are in
 // the screen's device pixels, at the page's device pixel ratio, and are
-// painted again when that changes.
+// painted again when that changes, and when the web font arrives after
+// text was drawn in its stand-in.
 #include <functional>
 #include <memory>
 #include <string>

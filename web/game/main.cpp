@@ -1,5 +1,4 @@
-// Tobrek in the browser: the game's page. The page's script waits for
-// the web font before it starts this, so the tile sheet's digits are in it.
+// Tobrek in the browser: the game's page.
 #include "resources/explosion_resource.h"
 #include "web/common/page_settings.h"
 #include "web/game/game_page.h"

@@ -1,15 +1,16 @@
 // The page side of both programs: the window element and its controls,
 // the queue of what the user does, text drawn with the canvas, the local
-// storage that holds Data.ini, and the service worker that keeps the site
-// for offline play. The program (the .wasm) calls in here; the listeners
-// here never call the program, they only queue events for it to take.
+// storage that holds Data.ini, the web font, and the service worker that
+// keeps the site for offline play. The program (the .wasm) calls in here;
+// the listeners here never call the program, they only queue events for
+// it to take.
 // The build serves this with audio.js as one script, tobrek-page.js.
 'use strict';
 
 const Tobrek = (() => {
   // Event kinds, as the program numbers them.
   const kMouseDown = 1, kMouseMove = 2, kMouseUp = 3, kClick = 4, kScrollStep = 5, kScrollTo = 6;
-  const kOptionChosen = 7, kScaleChanged = 8, kFirstFrame = 9;
+  const kOptionChosen = 7, kScaleChanged = 8, kFirstFrame = 9, kFaceArrived = 10;
   // A press held this long on a touch screen is a right click.
   const kTouchHoldMs = 500;
   // A held scroll arrow repeats after this pause, this often.
@@ -37,13 +38,17 @@ const Tobrek = (() => {
 
   // The frame that shows the first picture: the program hears of it when
   // it is on the screen, and the benchmark notes its time.
-  let firstFrameNoted = false;
+  let firstFrameNoted = false, firstFrameShown;
+  const firstFrame = new Promise((resolve) => { firstFrameShown = resolve; });
   function noteFirstFrame() {
     if (firstFrameNoted) return;
     firstFrameNoted = true;
     requestAnimationFrame(() => {
       performance.mark('tobrek-first-frame');
-      setTimeout(() => post(kFirstFrame, 0));
+      setTimeout(() => {
+        post(kFirstFrame, 0);
+        firstFrameShown();
+      });
     });
   }
 
@@ -300,7 +305,8 @@ const Tobrek = (() => {
     controls.get(number).element.style.font = fontOf(face, pixelSize, bold);
   }
 
-  const fontOf = (face, pixelSize, bold) => `${bold ? 'bold ' : ''}${pixelSize}px "${face}"`;
+  // Until the face has arrived the text is in a stand-in of the same kind.
+  const fontOf = (face, pixelSize, bold) => `${bold ? 'bold ' : ''}${pixelSize}px "${face}", monospace`;
 
   function setTextColour(number, red, green, blue) {
     const style = controls.get(number).element.style;
@@ -332,6 +338,7 @@ const Tobrek = (() => {
 
   function paintText(text, face, pixelSize, bold) {
     const font = fontOf(face, pixelSize, bold);
+    if (!faceHere()) drawnInStandIn = true;
     glyphs.font = font;
     const metrics = glyphs.measureText(text);
     // The top of the text's line is the font's ascent above its baseline.
@@ -424,20 +431,34 @@ const Tobrek = (() => {
     }
   }
 
-  // ---- start
+  // ---- the web font
 
-  // Called before the program's script: the program starts once the web
-  // font is there, so that what it draws at once (the tile sheet's
-  // digits, the captions) is in it; the font is asked for at once, while
-  // the program loads.
-  function prepareProgram(face) {
-    const font = document.fonts.load(fontOf(face, 16, false));
-    window.Module = {
-      preRun: [() => {
-        Module.addRunDependency('font');
-        font.finally(() => Module.removeRunDependency('font'));
-      }],
+  // The face is the system's IPAGothic where it is installed (page.css
+  // names it, and it costs nothing to load), else the copy the site
+  // ships, which is fetched only once the first picture is on the screen:
+  // its six megabytes are no part of the first frame. Nothing waits for
+  // it: text drawn before it has arrived is in a stand-in, and the
+  // program draws it again when it comes. A face that never comes leaves
+  // the stand-in.
+  let drawnInStandIn = false;
+  // The page has no faces but the system's and the shipped copy.
+  const faceHere = () => [...document.fonts].some((face) => face.status === 'loaded');
+
+  function fetchFace(face) {
+    const font = fontOf(face, 16, false);
+    const shipped = () => {
+      const copy = new FontFace(face, 'url("ipag.ttf") format("truetype")', {display: 'swap'});
+      document.fonts.add(copy);
+      return copy.load();
     };
+    document.fonts.load(font)
+        .then((faces) => faces.length > 0, () => false)
+        .then((fromSystem) => fromSystem || firstFrame.then(shipped))
+        .then(() => {
+          if (!drawnInStandIn) return;
+          drawnInStandIn = false;
+          post(kFaceArrived, 0);
+        }, () => {});
   }
 
   // The worker that keeps the site is no part of the first frame.
@@ -449,6 +470,6 @@ const Tobrek = (() => {
     events, showPixels, setTitle, setClientSize, setWindowEnabled, closeWindow,
     openAfterClose: (page) => { pageAfterClose = page; },
     makeControl, place, show, setCaption, setFont, setTextColour, setName, setScroll, setChecked, isChecked, setGroup, focus,
-    paintText, yieldToPage, wait, storageUsable, storageRead, storageWrite, hasStoredItem, prepareProgram,
+    paintText, yieldToPage, wait, storageUsable, storageRead, storageWrite, hasStoredItem, fetchFace,
   };
 })();
