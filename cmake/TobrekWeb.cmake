@@ -81,7 +81,7 @@ include(cmake/TobrekWebSite.cmake)
 # TOBREK_LINUX_BUILD_DIR names (build/ beside the sources by default).
 enable_testing()
 set(web_tests
-  game_test.mjs offline_test.mjs settings_test.mjs sound_test.mjs)
+  game_test.mjs late_face_test.mjs offline_test.mjs settings_test.mjs sound_test.mjs)
 list(TRANSFORM web_tests PREPEND ${CMAKE_SOURCE_DIR}/tests/web/)
 foreach(test ${web_tests})
   get_filename_component(stem ${test} NAME_WE)
