@@ -39,7 +39,9 @@ set(win32_layer_sources
   win32_scroll_bar.cpp win32_option_button.cpp win32_timer.cpp this_program.cpp accessible_name.cpp)
 list(TRANSFORM win32_layer_sources PREPEND ${CMAKE_SOURCE_DIR}/common/win32/)
 add_library(tobrek_win32 STATIC ${win32_layer_sources})
-target_link_libraries(tobrek_win32 PUBLIC tobrek_common gdi32 user32 msimg32 comctl32 oleacc oleaut32)
+include(cmake/TobrekDelayLoad.cmake)
+tobrek_delay_loaded(on_demand_libraries comctl32 oleacc oleaut32)
+target_link_libraries(tobrek_win32 PUBLIC tobrek_common gdi32 user32 msimg32 ${on_demand_libraries})
 
 # A Windows program: wWinMain entry, no console.
 function(tobrek_windows_program target)

@@ -79,7 +79,9 @@ endforeach()
 # ---- the game's sound and the settings program's launcher
 add_library(tobrek_win32_sound STATIC game/win32/win32_media_devices.cpp game/win32/win32_wave_player.cpp
                                       game/win32/windows_folder.cpp)
-target_link_libraries(tobrek_win32_sound PUBLIC tobrek_win32 winmm)
+# winmm loads the media drivers: not before the window shows.
+tobrek_delay_loaded(sound_libraries winmm)
+target_link_libraries(tobrek_win32_sound PUBLIC tobrek_win32 ${sound_libraries})
 
 add_library(tobrek_win32_launcher STATIC settings/win32/process_launcher.cpp)
 target_include_directories(tobrek_win32_launcher PUBLIC ${CMAKE_SOURCE_DIR})

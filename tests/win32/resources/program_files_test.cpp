@@ -2,13 +2,20 @@
 // from the files as Windows and Explorer read them: a manifest that asks
 // for per-monitor DPI awareness (system awareness where that is unknown)
 // and keeps the classic controls, and a version resource in Japanese and
-// English.
+// English. The libraries a program needs only after its first frame are not
+// among those Windows loads before it starts.
 #include <windows.h>
 // windows.h first: the version calls need its types.
 #include <gtest/gtest.h>
 #include <winver.h>
 
+#include <algorithm>
+#include <cctype>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -45,6 +52,46 @@ std::string Manifest(const std::filesystem::path& program) {
   }
   FreeLibrary(module);
   return text;
+}
+
+// The DLLs named by the import table, which Windows loads before the
+// program's first line runs, in lower case; empty when the file is no PE
+// image of 64-bit Windows.
+std::set<std::string> LoadedAtStart(const std::filesystem::path& program) {
+  std::ifstream in(program, std::ios::binary);
+  const std::vector<char> file{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  const auto read = [&file](size_t offset, auto& value) {
+    if (offset > file.size() || file.size() - offset < sizeof value) return false;
+    std::memcpy(&value, file.data() + offset, sizeof value);
+    return true;
+  };
+  IMAGE_DOS_HEADER dos{};
+  IMAGE_NT_HEADERS64 nt{};
+  if (!read(0, dos) || !read(static_cast<size_t>(dos.e_lfanew), nt) ||
+      nt.OptionalHeader.Magic != IMAGE_NT_OPTIONAL_HDR64_MAGIC)
+    return {};
+  std::vector<IMAGE_SECTION_HEADER> sections(nt.FileHeader.NumberOfSections);
+  const size_t firstSection = static_cast<size_t>(dos.e_lfanew) + offsetof(IMAGE_NT_HEADERS64, OptionalHeader) +
+                              nt.FileHeader.SizeOfOptionalHeader;
+  for (size_t i = 0; i < sections.size(); ++i)
+    if (!read(firstSection + i * sizeof(IMAGE_SECTION_HEADER), sections[i])) return {};
+  const auto fileOffset = [&sections](DWORD address) -> size_t {
+    for (const IMAGE_SECTION_HEADER& section : sections)
+      if (address >= section.VirtualAddress && address - section.VirtualAddress < section.SizeOfRawData)
+        return section.PointerToRawData + (address - section.VirtualAddress);
+    return SIZE_MAX;
+  };
+  std::set<std::string> names;
+  const DWORD table = nt.OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT].VirtualAddress;
+  IMAGE_IMPORT_DESCRIPTOR entry{};
+  for (size_t at = fileOffset(table); read(at, entry) && entry.Name != 0; at += sizeof entry) {
+    const size_t name = fileOffset(entry.Name);
+    if (name >= file.size()) return {};
+    std::string text(file.data() + name, strnlen(file.data() + name, file.size() - name));
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+    names.insert(text);
+  }
+  return names;
 }
 
 class VersionInfo {
@@ -120,6 +167,20 @@ TEST(ProgramFiles, TheVersionIsTheProjectsInJapaneseAndEnglish) {
     }
     EXPECT_EQ(info.Text(L"041104B0", L"FileDescription"), program.japanese);
     EXPECT_EQ(info.Text(L"040904B0", L"FileDescription"), program.english);
+  }
+}
+
+TEST(ProgramFiles, OnlyTheLibrariesOfTheFirstFrameLoadBeforeTheProgramStarts) {
+  // The media drivers (winmm), control subclassing (comctl32) and the
+  // accessible objects (oleacc, oleaut32) load at their first call.
+  const std::set<std::string> firstFrame = {"advapi32.dll", "gdi32.dll",   "kernel32.dll", "msvcrt.dll",
+                                            "ole32.dll",    "shell32.dll", "user32.dll"};
+  for (const Program& program : kPrograms) {
+    SCOPED_TRACE(Utf8FromWide(program.file));
+    const std::set<std::string> loaded = LoadedAtStart(Built(program.file));
+    ASSERT_TRUE(loaded.contains("kernel32.dll")) << "no import table read";
+    EXPECT_TRUE(std::includes(firstFrame.begin(), firstFrame.end(), loaded.begin(), loaded.end()))
+        << ::testing::PrintToString(loaded);
   }
 }
 
