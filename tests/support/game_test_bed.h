@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <deque>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -45,8 +44,7 @@ class GameTestBed {
   // game's folder, in the stored form, byte for byte.
   void WriteRawSettings(const std::string& plain, const std::string& name = tobrek::kSettingsFileName) {
     std::filesystem::remove(folder_ / tobrek::kSettingsFileName);
-    const auto bytes = tobrek::StoredTextToBytes(tobrek::EncodeSettingsText(plain));
-    std::ofstream(folder_ / name, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    tobrek::testing::WriteBytesTo(folder_ / name, tobrek::StoredTextToBytes(tobrek::EncodeSettingsText(plain)));
   }
 
   // What the game is opened with: these settings in Data.ini (none: the

@@ -14,11 +14,6 @@ using tobrek::testing::WalkKey;
 
 class KeyboardWalkTest : public SettingsWindowTest, public ::testing::WithParamInterface<KeyboardWalk> {
  protected:
-  void StoreBytes(const char* plain) {
-    const std::vector<std::uint8_t> bytes = StoredBytes(plain);
-    std::ofstream(DataIni(), std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-  }
-
   // A key pressed and let go at the widget that has the focus, as the
   // window system delivers it (Shift+Tab comes as Backtab).
   static void Press(WalkKey key) {
@@ -39,7 +34,7 @@ class KeyboardWalkTest : public SettingsWindowTest, public ::testing::WithParamI
 
 TEST_P(KeyboardWalkTest, OkStoresWhatTheKeysChose) {
   const KeyboardWalk& walk = GetParam();
-  StoreBytes(walk.stored);
+  tobrek::testing::WriteBytesTo(DataIni(), StoredBytes(walk.stored));
   SettingsWindow& w = Open();
   QApplication::setActiveWindow(&w);
   ASSERT_EQ(QApplication::focusWidget(), w.VScroll1);

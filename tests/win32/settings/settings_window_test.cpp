@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <memory>
 
 #include "../accessible_names.h"
@@ -77,11 +76,6 @@ class Win32SettingsWindowTest : public ::testing::Test {
     Type(key);
     keys[VK_SHIFT] = shift;
     SetKeyboardState(keys);
-  }
-
-  void Store(const char* plain) {
-    const std::vector<std::uint8_t> bytes = StoredBytes(plain);
-    std::ofstream(DataIni(), std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
   }
 
   std::filesystem::path DataIni() const { return folder_ / L"Data.ini"; }
@@ -325,7 +319,7 @@ class Win32KeyboardWalkTest : public Win32SettingsWindowTest,
 TEST_P(Win32KeyboardWalkTest, OkStoresWhatTheKeysChose) {
   using tobrek::testing::WalkKey;
   const tobrek::testing::KeyboardWalk& walk = GetParam();
-  Store(walk.stored);
+  tobrek::testing::WriteBytesTo(DataIni(), StoredBytes(walk.stored));
   SettingsWindow& w = Open();
   ASSERT_EQ(GetFocus(), w.VScroll1.Handle());
   // In the order of WalkKey; Shift+Tab is Tab with the shift key down.
