@@ -71,6 +71,19 @@ class GameFormTest : public testing::Test, public GameTestBed {
     Release(button, row, column);
   }
   void Move(std::int16_t held, int row, int column) { form->MouseMove(held, 0, X(column), Y(row)); }
+  // Off the board, in the left margin.
+  void MoveOff(std::int16_t held = kLeftButton) { form->MouseMove(held, 0, 10, 60); }
+  void ReleaseOff(std::int16_t button = kLeftButton) { form->MouseUp(button, 0, 10, 60); }
+  // A press that stays behind: the left button goes down on the cell, the
+  // pointer leaves with the middle button held too, and no move of the left
+  // button alone tells the game.
+  void LeaveAPressOn(int row, int column) {
+    Press(kLeftButton, row, column);
+    Press(kMiddleButton, row, column);
+    MoveOff(kLeftButton + kMiddleButton);
+    ReleaseOff(kMiddleButton);
+    ReleaseOff(kLeftButton);
+  }
   // Right presses that mark a cell: once a flag, twice a question mark.
   void Mark(int row, int column, int times) {
     for (int i = 0; i < times; ++i) Click(kRightButton, row, column);

@@ -21,11 +21,7 @@ TEST_F(GameFormTest, ThePeekBlendsTheMinesThenRestoresEveryLook) {
   Mark(1, 1, 1);
   Mark(1, 3, 2);
   Click(kLeftButton, 2, 1);
-  Press(kLeftButton, 2, 3);
-  Press(kMiddleButton, 2, 3);
-  form->MouseMove(kLeftButton + kMiddleButton, 0, 5, 5);
-  form->MouseUp(kMiddleButton, 0, 5, 5);
-  form->MouseUp(kLeftButton, 0, 5, 5);
+  LeaveAPressOn(2, 3);
   const Cell cells[] = {{1, 1}, {1, 3}, {2, 2}, {2, 1}, {2, 3}};
   Seen during;
   window->Queue([&] {

@@ -10,14 +10,7 @@ namespace {
 
 using tobrek::SettingsRecord;
 
-// A 5 x 4 board with mines at (1, 5) and (4, 1):
-//   . . . 1 *
-//   . . . 1 1
-//   1 1 . . .
-//   * 1 . . .
-const std::vector<Cell> kTwoMines = {{1, 5}, {4, 1}};
-
-// A gesture on the board above, and what it leaves: the looks of some
+// A gesture on the board of kTwoMines, and what it leaves: the looks of some
 // cells, the pressed-cell record and the refreshes it took.
 struct GestureCase {
   const char* what;
@@ -43,20 +36,6 @@ TEST_P(Gestures, LeaveTheseLooks) {
 }
 
 constexpr std::int16_t L = kLeftButton, R = kRightButton, M = kMiddleButton;
-
-// Off the board, in the left margin.
-void MoveOff(GameFormTest& t, std::int16_t held = L) { t.form->MouseMove(held, 0, 10, 60); }
-void ReleaseOff(GameFormTest& t, std::int16_t button = L) { t.form->MouseUp(button, 0, 10, 60); }
-// A press that stays behind: the left button goes down on the cell, the
-// pointer leaves with the middle button held too, and no move of the left
-// button alone tells the game.
-void LeaveAPressOn(GameFormTest& t, int row, int column) {
-  t.Press(L, row, column);
-  t.Press(M, row, column);
-  MoveOff(t, L + M);
-  ReleaseOff(t, M);
-  ReleaseOff(t, L);
-}
 
 INSTANTIATE_TEST_SUITE_P(
     Board, Gestures,
@@ -88,8 +67,8 @@ INSTANTIATE_TEST_SUITE_P(
         GestureCase{"moving off the board restores the cell and clears the record",
                     [](auto& t) { t.Press(L, 2, 3); },
                     [](auto& t) {
-                      MoveOff(t);
-                      ReleaseOff(t);
+                      t.MoveOff();
+                      t.ReleaseOff();
                     },
                     {{{2, 3}, Tile::Covered}},
                     {0, 0},
@@ -98,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
                     [](auto& t) { t.Mark(4, 2, 2); },
                     [](auto& t) {
                       t.Press(L, 4, 2);
-                      MoveOff(t);
+                      t.MoveOff();
                     },
                     {{{4, 2}, Tile::QuestionMark}},
                     {0, 0},
@@ -137,14 +116,14 @@ INSTANTIATE_TEST_SUITE_P(
                     {2, 2},
                     0},
         GestureCase{"a press left behind keeps its look, and a new press does not restore it",
-                    [](auto& t) { LeaveAPressOn(t, 2, 2); },
+                    [](auto& t) { t.LeaveAPressOn(2, 2); },
                     [](auto& t) { t.Press(L, 3, 3); },
                     {{{2, 2}, Tile::Empty}, {{3, 3}, Tile::Empty}},
                     {3, 3},
                     1},
         GestureCase{"moving on restores the recorded cell only",
                     [](auto& t) {
-                      LeaveAPressOn(t, 2, 2);
+                      t.LeaveAPressOn(2, 2);
                       t.Press(L, 3, 3);
                     },
                     [](auto& t) { t.Move(L, 3, 4); },
@@ -152,24 +131,24 @@ INSTANTIATE_TEST_SUITE_P(
                     {3, 4},
                     1},
         GestureCase{"a mark replaces a pressed look; the record stays",
-                    [](auto& t) { LeaveAPressOn(t, 2, 2); },
+                    [](auto& t) { t.LeaveAPressOn(2, 2); },
                     [](auto& t) { t.Mark(2, 2, 2); },
                     {{{2, 2}, Tile::QuestionMark}},
                     {2, 2},
                     2},
         GestureCase{"an opened area replaces a pressed look",
-                    [](auto& t) { LeaveAPressOn(t, 3, 2); },
+                    [](auto& t) { t.LeaveAPressOn(3, 2); },
                     [](auto& t) { t.Click(L, 1, 1); },
                     {{{3, 2}, Tile::Number1}, {{1, 1}, Tile::Empty}},
                     {1, 1},
                     2},
         GestureCase{"a new board replaces it, and the record outlasts the board",
                     [](auto& t) {
-                      LeaveAPressOn(t, 2, 2);
+                      t.LeaveAPressOn(2, 2);
                       t.Click(L, 4, 1);  // a mine
                       t.QueueNextBoard({{1, 1}});
                     },
-                    [](auto& t) { ReleaseOff(t, M); },
+                    [](auto& t) { t.ReleaseOff(M); },
                     {{{2, 2}, Tile::Covered}, {{4, 1}, Tile::Covered}},
                     {4, 1},
                     1},

@@ -32,6 +32,13 @@ inline std::deque<double> DrawsLaying(int width, int height, const std::vector<C
   return draws;
 }
 
+// A 5 x 4 board with mines at (1, 5) and (4, 1):
+//   . . . 1 *
+//   . . . 1 1
+//   1 1 . . .
+//   * 1 . . .
+inline const std::vector<Cell> kTwoMines = {{1, 5}, {4, 1}};
+
 class GameTestBed {
  public:
   GameTestBed() {

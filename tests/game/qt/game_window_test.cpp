@@ -15,13 +15,6 @@ namespace {
 
 using tobrek::SettingsRecord;
 
-// A 5 x 4 board with mines at (1, 5) and (4, 1):
-//   . . . 1 *
-//   . . . 1 1
-//   1 1 . . .
-//   * 1 . . .
-const std::vector<Cell> kTwoMines = {{1, 5}, {4, 1}};
-
 TEST_F(GameWindowTest, OpensSizedToTheBoardWithOpaqueCaptionsOverTheBlackMargin) {
   SettingsRecord settings;
   settings.hints = 3;
