@@ -80,11 +80,16 @@ class GameWindowTest : public testing::Test, public GameTestBed {
     return image;
   }
 
-  // True when the cell shows exactly the tile's pixels.
-  bool Shows(int row, int column, Tile tile) const {
+  // The tile's pixels on the game's sheet.
+  QImage TileImage(Tile tile) const {
     const tobrek::Point from = TilePosition(tile);
     const auto& sheet = dynamic_cast<const tobrek::qt::ScaledImageSurface&>(probe->Sheet().Surface());
-    return Screen().copy(32 * column, 32 * row, 32, 32) == sheet.Image().copy(from.x, from.y, 32, 32);
+    return sheet.Image().copy(from.x, from.y, 32, 32);
+  }
+
+  // True when the cell shows exactly the tile's pixels.
+  bool Shows(int row, int column, Tile tile) const {
+    return Screen().copy(32 * column, 32 * row, 32, 32) == TileImage(tile);
   }
 
   int State(int row, int column) const { return probe->CurrentBoard().CellState(row, column); }

@@ -94,15 +94,14 @@ class DrawnLooksTest : public GameWindowTest {
  protected:
   // Every cell's pixels are those of the look the board last drew there.
   void ExpectPixelsOfTheDrawnLooks() const {
-    const auto& sheet = dynamic_cast<const tobrek::qt::ScaledImageSurface&>(probe->Sheet().Surface()).Image();
     const Board& board = probe->CurrentBoard();
     for (int i = 1; i <= board.Height(); ++i) {
       for (int j = 1; j <= board.Width(); ++j) {
         const std::optional<Look> look = probe->Picture().Drawn({i, j});
         ASSERT_TRUE(look) << i << "," << j;
-        QImage expected = sheet.copy(TilePosition(look->tile).x, TilePosition(look->tile).y, 32, 32);
+        QImage expected = TileImage(look->tile);
         if (look->minePeek) {
-          const QImage mine = sheet.copy(TilePosition(Tile::Mine).x, TilePosition(Tile::Mine).y, 32, 32);
+          const QImage mine = TileImage(Tile::Mine);
           for (int y = 0; y < 32; ++y)
             for (int x = 0; x < 32; ++x) {
               const QRgb a = mine.pixel(x, y), b = expected.pixel(x, y);
@@ -184,7 +183,6 @@ TEST_F(GameWindowTest, ThePeekShowsTheMinesAtHalfStrengthWhileTheWindowIsDisable
 TEST_F(GameWindowTest, ARefreshShowsTheChangedCellOnTheScreenBeforeItReturns) {
   OpenBoard(4, 3, {{3, 4}});
   ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-  const QImage& sheet = dynamic_cast<const tobrek::qt::ScaledImageSurface&>(probe->Sheet().Surface()).Image();
   auto onScreen = [&](int row, int column) {
     return QGuiApplication::primaryScreen()
         ->grabWindow(window->winId())
@@ -192,15 +190,14 @@ TEST_F(GameWindowTest, ARefreshShowsTheChangedCellOnTheScreenBeforeItReturns) {
         .convertToFormat(QImage::Format_RGB32)
         .copy(32 * column, 32 * row, 32, 32);
   };
-  auto tile = [&](Tile t) { return sheet.copy(TilePosition(t).x, TilePosition(t).y, 32, 32); };
-  ASSERT_EQ(onScreen(1, 2), tile(Tile::Covered));
+  ASSERT_EQ(onScreen(1, 2), TileImage(Tile::Covered));
   window->Form().MouseDown(kRightButton, 0, 32 * 2 + 16, 32 + 16);
-  EXPECT_EQ(onScreen(1, 2), tile(Tile::Flag));
+  EXPECT_EQ(onScreen(1, 2), TileImage(Tile::Flag));
   window->Form().MouseDown(kLeftButton, 0, 32 * 1 + 16, 32 * 3 + 16);
-  EXPECT_EQ(onScreen(3, 1), tile(Tile::Empty)) << "pressed";
+  EXPECT_EQ(onScreen(3, 1), TileImage(Tile::Empty)) << "pressed";
   window->Form().MouseUp(kLeftButton, 0, 32 * 1 + 16, 32 * 3 + 16);
-  EXPECT_EQ(onScreen(1, 1), tile(Tile::Empty)) << "the area opened";
-  EXPECT_EQ(onScreen(3, 3), tile(NumberTile(1)));
+  EXPECT_EQ(onScreen(1, 1), TileImage(Tile::Empty)) << "the area opened";
+  EXPECT_EQ(onScreen(3, 3), TileImage(NumberTile(1)));
 }
 
 TEST_F(GameWindowTest, AReleaseQueuedInQtRunsInsideTheLoss) {
