@@ -211,7 +211,7 @@ Box ScaledSurface::Paint(const BlockStep& step) {
   const ScaledSurface& source = **alive;
   const Box from = source.scale_.Map(step.from);
   const Box to = scale_.Map(Box::At(step.to, step.from.Width(), step.from.Height()));
-  PutScaledBlock(*device_, source, step.from, to, step.alpha);
+  PutBlock(*device_, *source.device_, from, to, step.alpha);
   if (step.alpha >= 0 || from.Width() != to.Width() || from.Height() != to.Height()) return {};
   // A copy covers what lay inside the source as well as here.
   return ClipBlock(from, {to.left, to.top}, source.device_->Width(), source.device_->Height(), device_->Width(),
