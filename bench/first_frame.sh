@@ -150,8 +150,6 @@ done
 
 if [ -n "${KEEP:-}" ]; then mkdir -p "$KEEP" && cp "$root"/out/*.runs "$root"/out/*.ppm "$KEEP/"; fi
 
-# median: of the numbers on standard input, "nan" when there are none.
-median() { sort -g | awk '$1 != "nan" {v[++n] = $1} END {if (n == 0) print "nan"; else if (n % 2) print v[(n + 1) / 2]; else print (v[n / 2] + v[n / 2 + 1]) / 2}'; }
 column_median() { [ -s "$root/out/$1.runs" ] && awk -v c="$2" '{print $c}' "$root/out/$1.runs" | median || echo nan; }
 
 printf '%-24s %9s %9s %10s %10s %8s %5s\n' case probe-ms witness-ms "probe-wit" "max|p-w|" peak-MB runs
