@@ -36,9 +36,7 @@
 #
 # Each figure is the median of its runs; a ratio is the median of the
 # ratios within each round. $KEEP, when set, names a folder that keeps
-# every start's figures (round, probe ms, witness ms, peak kB) and looks. Any executable first_frame_*.sh beside this
-# script is run afterwards with the same build-dir (further first-frame
-# figures, such as those of other platforms).
+# every start's figures (round, probe ms, witness ms, peak kB) and looks.
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
@@ -222,9 +220,3 @@ if [ -x "$build/bench/tobrek_bench" ]; then
     awk '/_median/ {printf "%-34s %10s %s\n", $1, $2, $3}'
   echo "(a right press shown, aim <= 200 us)"
 fi
-
-for more in "$here"/first_frame_*.sh; do
-  [ -x "$more" ] || continue
-  echo
-  "$more" "$build"
-done
