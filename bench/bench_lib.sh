@@ -1,6 +1,6 @@
 # Shared by the start-up benchmarks (sourced): a scratch folder, an X
-# server, a home with an empty desktop, and copies of the programs with a
-# Data.ini of their own beside them.
+# server, a home with an empty desktop, copies of the programs with a
+# Data.ini of their own beside them, and the median of their figures.
 
 # start_bench NAME: sets root (removed at exit) and the environment; uses
 # the X server in $DISPLAY, or starts an Xvfb of its own.
@@ -50,3 +50,7 @@ copy_programs() {
   ln -s "$1/share/tobrek" "$2/share/tobrek"
   write_data_ini "$2/bin" "$3"
 }
+
+# median: of the numbers on standard input, "nan" (a run that gave no
+# figure) left out; "nan" when there are none.
+median() { sort -g | awk '$1 != "nan" {v[++n] = $1} END {if (n == 0) print "nan"; else if (n % 2) print v[(n + 1) / 2]; else print (v[n / 2] + v[n / 2 + 1]) / 2}'; }

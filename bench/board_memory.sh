@@ -126,7 +126,6 @@ for ((round = 0; round < runs; round++)); do
   done
 done
 
-median() { sort -g | awk '{v[++n] = $1} END {if (n == 0) print "nan"; else if (n % 2) print v[(n + 1) / 2]; else print (v[n / 2] + v[n / 2 + 1]) / 2}'; }
 mb() { [ -s "$root/out/$1.runs" ] && median <"$root/out/$1.runs" | awk '{printf "%.1f", $1 / 1024}' || echo nan; }
 
 printf '%-20s %12s %12s %13s\n' board idle-MB played-MB window-MB

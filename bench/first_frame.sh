@@ -36,9 +36,7 @@
 #
 # Each figure is the median of its runs; a ratio is the median of the
 # ratios within each round. $KEEP, when set, names a folder that keeps
-# every start's figures (round, probe ms, witness ms, peak kB) and looks. Any executable first_frame_*.sh beside this
-# script is run afterwards with the same build-dir (further first-frame
-# figures, such as those of other platforms).
+# every start's figures (round, probe ms, witness ms, peak kB) and looks.
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
@@ -150,8 +148,6 @@ done
 
 if [ -n "${KEEP:-}" ]; then mkdir -p "$KEEP" && cp "$root"/out/*.runs "$root"/out/*.ppm "$KEEP/"; fi
 
-# median: of the numbers on standard input, "nan" when there are none.
-median() { sort -g | awk '$1 != "nan" {v[++n] = $1} END {if (n == 0) print "nan"; else if (n % 2) print v[(n + 1) / 2]; else print (v[n / 2] + v[n / 2 + 1]) / 2}'; }
 column_median() { [ -s "$root/out/$1.runs" ] && awk -v c="$2" '{print $c}' "$root/out/$1.runs" | median || echo nan; }
 
 printf '%-24s %9s %9s %10s %10s %8s %5s\n' case probe-ms witness-ms "probe-wit" "max|p-w|" peak-MB runs
@@ -224,9 +220,3 @@ if [ -x "$build/bench/tobrek_bench" ]; then
     awk '/_median/ {printf "%-34s %10s %s\n", $1, $2, $3}'
   echo "(a right press shown, aim <= 200 us)"
 fi
-
-for more in "$here"/first_frame_*.sh; do
-  [ -x "$more" ] || continue
-  echo
-  "$more" "$build"
-done

@@ -69,8 +69,6 @@ run_once() {
   sleep 0.3
 }
 
-median() { sort -n | awk '{v[NR] = $1} END {if (NR == 0) print "nan"; else if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
-
 # The cases of every build take turns, so that a busy moment of the
 # machine spreads over all of them.
 cases=()

@@ -69,8 +69,6 @@ run_case() {
   fi
 }
 
-median() { sort -n | awk '$1 != "nan" {v[++n] = $1} END {if (n == 0) print "nan"; else if (n % 2) print v[(n + 1) / 2]; else print (v[n / 2] + v[n / 2 + 1]) / 2}'; }
-
 # One start of each to warm the caches, then the rounds.
 for c in "${cases[@]}"; do run_case "$c" >/dev/null; done
 declare -A times

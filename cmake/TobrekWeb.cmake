@@ -3,7 +3,6 @@
 # the two programs as .wasm and .js, and the site they run in, laid out in
 # build-web/site/ for any static web server. The language standard, build
 # type and warnings come from the top-level file.
-include(ExternalProject)
 
 set(TOBREK_SITE ${CMAKE_BINARY_DIR}/site)
 
@@ -14,18 +13,8 @@ add_compile_options(-flto)
 add_link_options(-flto)
 
 # ---- build tools, compiled for the build machine in a project of their own
-set(TOBREK_HOST_TOOLS ${CMAKE_BINARY_DIR}/host-tools)
-set(media_generator ${TOBREK_HOST_TOOLS}/tobrek_media_generator)
-set(icon_painter ${TOBREK_HOST_TOOLS}/tobrek_icon_painter)
-ExternalProject_Add(tobrek_host_tools
-  SOURCE_DIR ${CMAKE_SOURCE_DIR}/resources/host_tools
-  BINARY_DIR ${TOBREK_HOST_TOOLS}
-  # The host's own compiler: no toolchain file is passed on.
-  CMAKE_ARGS -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=c++ -DTOBREK_WERROR=${TOBREK_WERROR}
-  BUILD_COMMAND ${CMAKE_COMMAND} --build <BINARY_DIR> --parallel 4 --target tobrek_media_generator tobrek_icon_painter
-  INSTALL_COMMAND ""
-  BUILD_ALWAYS ON
-  BUILD_BYPRODUCTS ${media_generator} ${icon_painter})
+include(cmake/TobrekHostTools.cmake)
+tobrek_host_tools(tobrek_media_generator tobrek_icon_painter)
 
 # ---- the core, with the page's implementations of its few system
 # services (Data.ini in the local storage, the lookup among the site's

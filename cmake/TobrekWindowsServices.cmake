@@ -4,24 +4,10 @@
 # from files our own build tools make. Included at the end of
 # TobrekWindows.cmake.
 enable_language(RC)
-include(ExternalProject)
 
 # ---- build tools, compiled for the build machine in a project of their own
-set(TOBREK_HOST_TOOLS ${CMAKE_BINARY_DIR}/host-tools)
-set(media_generator ${TOBREK_HOST_TOOLS}/tobrek_media_generator)
-set(icon_painter ${TOBREK_HOST_TOOLS}/tobrek_icon_painter)
-set(ico_packer ${TOBREK_HOST_TOOLS}/tobrek_ico_packer)
-ExternalProject_Add(tobrek_host_tools
-  SOURCE_DIR ${CMAKE_SOURCE_DIR}/resources/host_tools
-  BINARY_DIR ${TOBREK_HOST_TOOLS}
-  # No toolchain file is passed on: the host's own compiler builds these,
-  # with the flags of the Linux build (GCC 12 warns falsely at -O3).
-  CMAKE_ARGS -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTOBREK_WERROR=${TOBREK_WERROR}
-  # Ninja inside Ninja would take every core for itself.
-  BUILD_COMMAND ${CMAKE_COMMAND} --build <BINARY_DIR> --parallel 4
-  INSTALL_COMMAND ""
-  BUILD_ALWAYS ON
-  BUILD_BYPRODUCTS ${media_generator} ${icon_painter} ${ico_packer})
+include(cmake/TobrekHostTools.cmake)
+tobrek_host_tools(tobrek_media_generator tobrek_icon_painter tobrek_ico_packer)
 
 # ---- what the resource scripts take in
 set(TOBREK_WIN32_RESOURCES ${CMAKE_BINARY_DIR}/resources)
