@@ -6,12 +6,7 @@
 # Makes tobrek_common, tobrek_game_sound, tobrek_game_core and
 # tobrek_settings_core.
 function(tobrek_cross_core)
-  set(common_core_sources
-    board_geometry.cpp drawing_recipe.cpp drawing_surface.cpp gdi_shapes.cpp pixel_scale.cpp scaled_surface.cpp
-    text_font.cpp settings_codec.cpp settings_file.cpp settings_in_place.cpp settings_location.cpp
-    settings_record.cpp settings_save_plan.cpp system_colours.cpp temporary_names.cpp tiled_surface.cpp)
-  list(TRANSFORM common_core_sources PREPEND ${CMAKE_SOURCE_DIR}/common/)
-  add_library(tobrek_common STATIC ${common_core_sources} ${ARGN})
+  add_library(tobrek_common STATIC ${TOBREK_COMMON_CORE_SOURCES} ${ARGN})
   target_include_directories(tobrek_common PUBLIC ${CMAKE_SOURCE_DIR})
 
   # Which sound calls the game makes when. The system folder is the

@@ -2,6 +2,16 @@
 # the build tools), listed once, by name, from the top of the tree. A new
 # file joins its list here or in the CMakeLists.txt of its folder.
 
+# The shared core of both programs that every build takes: the settings
+# record, its stored form and Data.ini's save plan, board geometry and the
+# drawing surfaces. Each build adds its platform's system services.
+set(TOBREK_COMMON_CORE_SOURCES
+  common/board_geometry.cpp common/drawing_recipe.cpp common/drawing_surface.cpp common/gdi_shapes.cpp
+  common/pixel_scale.cpp common/scaled_surface.cpp common/settings_codec.cpp common/settings_file.cpp
+  common/settings_in_place.cpp common/settings_location.cpp common/settings_record.cpp
+  common/settings_save_plan.cpp common/system_colours.cpp common/temporary_names.cpp common/text_font.cpp
+  common/tiled_surface.cpp)
+
 # The game's core: the board and its rules, its view and picture, the tile
 # sheet's recipe, the looks of the cells and Form1. Standard C++ only.
 set(TOBREK_GAME_CORE_SOURCES
@@ -30,7 +40,7 @@ set(TOBREK_SETTINGS_CORE_TESTS
 
 # Each list's names made full paths.
 get_filename_component(tobrek_top ${CMAKE_CURRENT_LIST_DIR} DIRECTORY)
-foreach(list TOBREK_GAME_CORE_SOURCES TOBREK_SETTINGS_CORE_SOURCES TOBREK_GENERATOR_SOURCES TOBREK_GAME_CORE_TESTS
-             TOBREK_SETTINGS_CORE_TESTS)
+foreach(list TOBREK_COMMON_CORE_SOURCES TOBREK_GAME_CORE_SOURCES TOBREK_SETTINGS_CORE_SOURCES TOBREK_GENERATOR_SOURCES
+             TOBREK_GAME_CORE_TESTS TOBREK_SETTINGS_CORE_TESTS)
   list(TRANSFORM ${list} PREPEND ${tobrek_top}/)
 endforeach()
