@@ -3,8 +3,8 @@
 namespace game {
 
 std::optional<Tile> LookOf(const Board& board, Cell cell, Ending ending) {
-  const int state = board.CellState(cell);
-  const bool mine = board.MineGrid(cell.row, cell.column) == 1;
+  const CellStateValue state = board.CellState(cell);
+  const bool mine = board.MineGrid(cell.row, cell.column);
   if (ending != Ending::InPlay) {
     if (mine && state != kFlagged) {
       const bool exploded = ending == Ending::TimedOut || state == kUncovered;

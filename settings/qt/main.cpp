@@ -1,7 +1,6 @@
 // 設定: the settings program. It edits Data.ini beside itself and may
 // start the game that lies in the same folder.
 #include <QApplication>
-#include <QGroupBox>
 
 #include "common/executable_path.h"
 #include "common/launcher_icon.h"
